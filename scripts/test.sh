@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Tavelin and runs every test: the plain
+# build, the same tests under AddressSanitizer + UndefinedBehaviorSanitizer,
+# and the fuzzers for a bounded time.
+source "$(dirname "$0")/common.sh"
+
+install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+
+echo "== Build and test"
+configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ctest --test-dir "$TOP/build" --output-on-failure -j "$JOBS"
+
+echo "== Sanitizers (address, undefined)"
+configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DTAVELIN_SANITIZE=ON -DTAVELIN_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+LSAN_OPTIONS=suppressions=$TOP/tests/lsan.supp:print_suppressions=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$TOP/build-asan" --output-on-failure -j "$JOBS"
+
+if [ -x "$TOP/fuzz/run.sh" ]; then
+    echo "== Fuzzing"
+    "$TOP/fuzz/run.sh"
+fi

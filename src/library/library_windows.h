@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tavelin {
+
+class WindowRegistry;
+
+void registerLibraryWindows(WindowRegistry &registry);
+
+} // namespace tavelin

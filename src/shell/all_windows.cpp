@@ -1,0 +1,17 @@
+#include "calculators/calculators_windows.h"
+#include "library/library_windows.h"
+#include "quiz/quiz_windows.h"
+#include "shell/shell_windows.h"
+#include "shell/window_registry.h"
+
+namespace tavelin {
+
+void registerAllWindows() {
+    WindowRegistry &registry = WindowRegistry::instance();
+    registerShellWindows(registry);
+    registerCalculatorWindows(registry);
+    registerLibraryWindows(registry);
+    registerQuizWindows(registry);
+}
+
+} // namespace tavelin

@@ -1,0 +1,263 @@
+#include "shell/control_builder.h"
+
+#include "shell/colours.h"
+#include "shell/line_control.h"
+#include "shell/pictures.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <map>
+
+namespace tavelin {
+namespace {
+
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QRect pixelRect(const ControlDesign &c) {
+    return {twipsToPixels(c.left), twipsToPixels(c.top), twipsToPixels(c.width),
+            twipsToPixels(c.height)};
+}
+
+Qt::Alignment horizontal(Align a) {
+    switch (a) {
+    case Align::Centre:
+        return Qt::AlignHCenter;
+    case Align::Right:
+        return Qt::AlignRight;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+void applyColours(QWidget *w, const ControlDesign &c, QPalette::ColorRole back,
+                  QPalette::ColorRole fore) {
+    if (!c.backColour && !c.foreColour)
+        return;
+    QPalette p = w->palette();
+    if (c.backColour) {
+        p.setColor(back, colourFromBgr(*c.backColour));
+        w->setAutoFillBackground(true);
+    }
+    if (c.foreColour)
+        p.setColor(fore, colourFromBgr(*c.foreColour));
+    w->setPalette(p);
+}
+
+QWidget *makeTextBox(const ControlDesign &c, QWidget *parent) {
+    const QString text = c.content.empty() ? qs(c.text) : contentText(c.content);
+    const bool bordered = c.edge != Edge::None;
+    if (c.multiLine) {
+        auto *box = new QPlainTextEdit(parent);
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setVerticalScrollBarPolicy(c.verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                            : Qt::ScrollBarAlwaysOff);
+        box->setTabChangesFocus(true);
+        box->setFrameShape(bordered ? QFrame::StyledPanel : QFrame::NoFrame);
+        box->setPlainText(text);
+        if (c.alignment != Align::Left) {
+            QTextOption option = box->document()->defaultTextOption();
+            option.setAlignment(horizontal(c.alignment));
+            box->document()->setDefaultTextOption(option);
+        }
+        if (c.locked) {
+            box->setReadOnly(true);
+            // Read-only, yet a click still shows the caret and keys move it.
+            box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        }
+        box->document()->setDocumentMargin(bordered ? 2 : 1);
+        applyColours(box, c, QPalette::Base, QPalette::Text);
+        return box;
+    }
+    auto *box = new QLineEdit(parent);
+    box->setFrame(bordered);
+    box->setText(text);
+    box->setCursorPosition(0);
+    box->setAlignment(horizontal(c.alignment) | Qt::AlignVCenter);
+    box->setReadOnly(c.locked);
+    applyColours(box, c, QPalette::Base, QPalette::Text);
+    return box;
+}
+
+QWidget *makeLabel(const ControlDesign &c, QWidget *parent) {
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(horizontal(c.alignment) | Qt::AlignTop);
+    label->setText(c.content.empty() ? qs(c.text) : contentText(c.content));
+    if (c.edge == Edge::FixedSingle)
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    applyColours(label, c, QPalette::Window, QPalette::WindowText);
+    return label;
+}
+
+QWidget *makeButton(const ControlDesign &c, QWidget *parent) {
+    auto *button = new QPushButton(qs(c.text), parent);
+    button->setAutoDefault(true);
+    button->setDefault(c.defaultButton);
+    button->setProperty("cancelButton", c.cancelButton);
+    if (!c.pointer.empty()) {
+        const QPixmap shape = picture(c.pointer);
+        if (!shape.isNull())
+            button->setCursor(QCursor(shape, 2, 2));
+    }
+    applyColours(button, c, QPalette::Button, QPalette::ButtonText);
+    return button;
+}
+
+QWidget *makePicture(const ControlDesign &c, QWidget *parent) {
+    auto *image = new QLabel(parent);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (!c.picture.empty())
+        image->setPixmap(picture(c.picture, c.stretch ? pixelRect(c).size() : QSize()));
+    if (c.edge == Edge::FixedSingle)
+        image->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return image;
+}
+
+QWidget *makeControl(const ControlDesign &c, QWidget *parent) {
+    switch (c.kind) {
+    case ControlKind::TextBox:
+        return makeTextBox(c, parent);
+    case ControlKind::Label:
+        return makeLabel(c, parent);
+    case ControlKind::OptionButton: {
+        auto *option = new QRadioButton(qs(c.text), parent);
+        applyColours(option, c, QPalette::Window, QPalette::WindowText);
+        return option;
+    }
+    case ControlKind::CommandButton:
+        return makeButton(c, parent);
+    case ControlKind::Frame: {
+        auto *frame = new QGroupBox(qs(c.text), parent);
+        applyColours(frame, c, QPalette::Window, QPalette::WindowText);
+        return frame;
+    }
+    case ControlKind::Image:
+    case ControlKind::PictureBox:
+        return makePicture(c, parent);
+    case ControlKind::Line:
+        return new LineControl(QLine(twipsToPixels(c.left), twipsToPixels(c.top),
+                                     twipsToPixels(c.width), twipsToPixels(c.height)),
+                               colourFromBgr(c.foreColour.value_or(kBlack)), c.lineWidth, parent);
+    }
+    return nullptr;
+}
+
+Qt::FocusPolicy focusPolicy(const ControlDesign &c) {
+    switch (c.kind) {
+    case ControlKind::TextBox:
+        // A box that is no tab stop still takes the focus from a click.
+        return c.tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+    case ControlKind::OptionButton:
+    case ControlKind::CommandButton:
+    case ControlKind::PictureBox:
+        return c.tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+    default:
+        return Qt::NoFocus;
+    }
+}
+
+} // namespace
+
+QString contentText(std::string_view resource) {
+    QFile file(qs(resource));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+std::vector<QWidget *> buildControls(const WindowDesign &design, QWidget *client) {
+    const QFont windowFont = makeFont(design.font);
+    std::map<std::string_view, QWidget *> byName;
+    std::vector<QWidget *> created;
+    std::vector<LineControl *> lines;
+
+    for (const ControlDesign &c : design.controls) {
+        QWidget *parent = client;
+        if (!c.container.empty()) {
+            auto it = byName.find(c.container);
+            Q_ASSERT_X(it != byName.end(), "buildControls", "container listed after its controls");
+            if (it != byName.end())
+                parent = it->second;
+        }
+        QWidget *w = makeControl(c, parent);
+        w->setObjectName(qs(c.name));
+        w->setFont(c.font ? makeFont(*c.font) : windowFont);
+        if (c.kind != ControlKind::Line)
+            w->setGeometry(pixelRect(c));
+        w->setFocusPolicy(focusPolicy(c));
+        w->setEnabled(c.enabled);
+        w->setVisible(c.visible);
+        byName.emplace(c.name, w);
+        if (c.kind == ControlKind::Line)
+            lines.push_back(static_cast<LineControl *>(w));
+        else
+            created.push_back(w);
+    }
+
+    // Lines lie under the other controls; of two lines the narrower on top.
+    std::stable_sort(lines.begin(), lines.end(), [](const LineControl *a, const LineControl *b) {
+        return a->lineWidth() < b->lineWidth();
+    });
+    for (LineControl *line : lines)
+        line->lower();
+
+    std::vector<QWidget *> order;
+    if (design.tabOrder.empty()) {
+        order = created;
+    } else {
+        for (std::string_view name : design.tabOrder)
+            if (auto it = byName.find(name); it != byName.end())
+                order.push_back(it->second);
+    }
+    QWidget *previous = nullptr;
+    for (QWidget *w : order) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    return order;
+}
+
+QString controlText(const QWidget *control) {
+    if (auto *line = qobject_cast<const QLineEdit *>(control))
+        return line->text();
+    if (auto *box = qobject_cast<const QPlainTextEdit *>(control))
+        return box->toPlainText();
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (auto *frame = qobject_cast<const QGroupBox *>(control))
+        return frame->title();
+    return {};
+}
+
+void setControlText(QWidget *control, const QString &text) {
+    if (auto *line = qobject_cast<QLineEdit *>(control)) {
+        line->setText(text);
+        line->setCursorPosition(0);
+    } else if (auto *box = qobject_cast<QPlainTextEdit *>(control)) {
+        box->setPlainText(text);
+    } else if (auto *label = qobject_cast<QLabel *>(control)) {
+        label->setText(text);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        button->setText(text);
+    }
+}
+
+} // namespace tavelin

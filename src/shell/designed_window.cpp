@@ -1,0 +1,153 @@
+#include "shell/designed_window.h"
+
+#include "shell/colours.h"
+#include "shell/control_builder.h"
+#include "shell/pictures.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace tavelin {
+namespace {
+
+// Title bar and sizing border of a standard window when the platform reports
+// none (no window manager): 345 twips above the client area, 60 below it.
+constexpr int kStandardFrameHeightTwips = 405;
+
+Qt::WindowFlags flagsFor(const WindowSettings &s) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (s.controlBox) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (s.minBox)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (s.maxBox)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (s.border == Border::FixedSingle)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    return flags;
+}
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+DesignedWindow::DesignedWindow(const WindowSettings &settings, QWidget *parent)
+    : QDialog(parent, flagsFor(settings)), settings_(settings), client_(new QWidget(this)) {
+    setObjectName(text(settings.name));
+    setWindowTitle(text(settings.caption));
+    setWindowIcon(appIcon());
+    setSizeGripEnabled(false);
+    client_->setObjectName(QStringLiteral("clientArea"));
+    if (settings.background) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, colourFromBgr(*settings.background));
+        setPalette(p);
+    }
+    const QSize clientSize(twipsToPixels(settings.width), twipsToPixels(settings.height));
+    setGeometry(
+        QRect(QPoint(twipsToPixels(settings.left), twipsToPixels(settings.top)), clientSize));
+    if (settings.border == Border::FixedSingle)
+        setFixedSize(clientSize);
+    placeClientArea();
+}
+
+void DesignedWindow::build(const WindowDesign &design) {
+    setFont(makeFont(design.font));
+    tabOrder_ = buildControls(design, client_);
+}
+
+QMenuBar *DesignedWindow::addMenuBar() {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        const int menuHeight = menuBar_->sizeHint().height();
+        // The design gives the client area; the menu bar sits above it.
+        QRect g = geometry();
+        g.setTop(g.top() - menuHeight);
+        if (settings_.border == Border::FixedSingle)
+            setFixedSize(g.size());
+        setGeometry(g);
+        placeClientArea();
+    }
+    return menuBar_;
+}
+
+void DesignedWindow::placeClientArea() {
+    const int top = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, width(), top);
+    client_->setGeometry(0, top, width(), height() - top);
+}
+
+void DesignedWindow::resizeEvent(QResizeEvent *event) {
+    QDialog::resizeEvent(event);
+    placeClientArea();
+}
+
+void DesignedWindow::showAsDesigned(Qt::WindowModality modality) {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    setWindowModality(modality);
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        setOpeningFocus();
+    }
+    if (settings_.maximised)
+        showMaximized();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void DesignedWindow::setOpeningFocus() {
+    for (QWidget *w : tabOrder_) {
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void DesignedWindow::setOuterHeightTwips(int twips) {
+    int frame = frameGeometry().height() - geometry().height();
+    if (frame <= 0)
+        frame = twipsToPixels(kStandardFrameHeightTwips);
+    resize(width(), std::max(0, twipsToPixels(twips) - frame));
+}
+
+void DesignedWindow::unload() {
+    unloading_ = true;
+    close();
+}
+
+void DesignedWindow::reject() {
+    // Esc: the cancel button where the window has one, otherwise nothing.
+    for (auto *button : findChildren<QPushButton *>())
+        if (button->property("cancelButton").toBool() && button->isVisible() &&
+            button->isEnabled()) {
+            button->click();
+            return;
+        }
+}
+
+void DesignedWindow::closeEvent(QCloseEvent *event) {
+    // A window without a control box has no close box; only its own handlers close it.
+    if (!settings_.controlBox && !unloading_) {
+        event->ignore();
+        return;
+    }
+    unloading_ = false;
+    closing_ = true;
+    setAttribute(Qt::WA_DeleteOnClose);
+    event->accept();
+}
+
+} // namespace tavelin

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "shell/window_design.h"
+#include "shell/window_settings.h"
+
+#include <QDialog>
+
+class QMenuBar;
+
+namespace tavelin {
+
+// A top-level window of the program: its settings from the catalogue, its
+// controls from a design, its client area below an optional menu bar.
+class DesignedWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit DesignedWindow(const WindowSettings &settings, QWidget *parent = nullptr);
+
+    const WindowSettings &settings() const { return settings_; }
+    QWidget *clientArea() const { return client_; }
+
+    // Creates the controls of `design` in the client area, in design order.
+    void build(const WindowDesign &design);
+
+    // The window's own menu bar; the client area moves below it.
+    QMenuBar *addMenuBar();
+
+    // The named control; nullptr when there is none.
+    template <class T = QWidget> T *control(const char *name) const {
+        return findChild<T *>(QString::fromLatin1(name));
+    }
+
+    // Shows the window as designed: normal or maximised, modal or not, and on
+    // first showing the focus on the first visible, enabled tab stop.
+    void showAsDesigned(Qt::WindowModality modality);
+
+    // Sets the outer height, frame and title bar included, in twips.
+    void setOuterHeightTwips(int twips);
+
+    // A handler's unload: closes the window even where it has no close box.
+    void unload();
+
+    // Closed and waiting to be destroyed.
+    bool isClosing() const { return closing_; }
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void placeClientArea();
+    void setOpeningFocus();
+
+    WindowSettings settings_;
+    QWidget *client_;
+    QMenuBar *menuBar_ = nullptr;
+    std::vector<QWidget *> tabOrder_;
+    bool shownBefore_ = false;
+    bool unloading_ = false;
+    bool closing_ = false;
+};
+
+} // namespace tavelin

@@ -1,0 +1,31 @@
+#include "shell/pictures.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace tavelin {
+
+QIcon appIcon() {
+    static const QIcon icon = [] {
+        QIcon i;
+        i.addPixmap(picture(":/pictures/app_icon.svg"));
+        i.addPixmap(picture(":/pictures/app_icon_16.svg"));
+        return i;
+    }();
+    return icon;
+}
+
+QPixmap picture(std::string_view resource, QSize size) {
+    QSvgRenderer renderer(QString::fromUtf8(resource.data(), qsizetype(resource.size())));
+    if (!renderer.isValid())
+        return {};
+    if (size.isEmpty())
+        size = renderer.defaultSize();
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return pixmap;
+}
+
+} // namespace tavelin

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <string_view>
+
+namespace tavelin {
+
+// The fork, knife and spoon every window carries.
+QIcon appIcon();
+
+// An SVG picture of the resources at `size`; at its own size when `size` is empty.
+QPixmap picture(std::string_view resource, QSize size = {});
+
+} // namespace tavelin

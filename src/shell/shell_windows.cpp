@@ -1,0 +1,12 @@
+#include "shell/shell_windows.h"
+
+#include "shell/quit_dialog.h"
+#include "shell/window_registry.h"
+
+namespace tavelin {
+
+void registerShellWindows(WindowRegistry &registry) {
+    registry.setFactory("Form2", &makeQuitDialog);
+}
+
+} // namespace tavelin

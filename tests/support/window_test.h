@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/designed_window.h"
+#include "shell/main_window.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+namespace tavelin::test {
+
+// Base of the window tests: a fresh main window for each test, the beep and
+// the end of the program counted instead of performed, and small helpers that
+// drive the real windows by their controls' names.
+class WindowTest : public QObject {
+    Q_OBJECT
+protected:
+    // Call from initTestCase(), init() and cleanup().
+    static void setUpOnce();
+    void startProgram();
+    void stopProgram();
+
+    MainWindow *mainWindow() const { return main_.get(); }
+    int beeps() const { return beeps_; }
+    int endRequests() const { return endRequests_; }
+    void resetCounts();
+
+    // Chooses the main-menu command `action` and returns window `form` if it exists then.
+    DesignedWindow *openFromMenu(const char *action, const char *form);
+    // The existing (shown or hidden) window `form`, or nullptr.
+    static DesignedWindow *window(const char *form);
+    // The modal window on top, if any.
+    static QWidget *modalWindow();
+
+    // Runs pending events, deferred deletions included.
+    static void settle();
+
+    static QWidget *control(QWidget *window, const char *name);
+    static QString textOf(QWidget *window, const char *name);
+    static void click(QWidget *window, const char *name);
+    static void type(QWidget *window, const char *name, const QString &text);
+    static void setText(QWidget *window, const char *name, const QString &text);
+    static void choose(QWidget *window, const char *option);
+    static bool isChosen(QWidget *window, const char *option);
+
+private:
+    std::unique_ptr<MainWindow> main_;
+    int beeps_ = 0;
+    int endRequests_ = 0;
+};
+
+} // namespace tavelin::test
