@@ -203,6 +203,7 @@ private slots:
     void everyCommandBeepsOnceAndOpensItsWindow();
     void shortcutsOpenTheirWindows_data();
     void shortcutsOpenTheirWindows();
+    void altQRunsQuitAtOnce();
     void mainWindowTakesNoInputWhileAModalWindowIsOpen();
     void closedWindowIsBuiltAfreshAtTheNextOpening();
     void quitAsksAndYesEndsTheProgram();
@@ -331,6 +332,15 @@ void ShellTests::shortcutsOpenTheirWindows() {
     QCOMPARE(beeps(), 1);
     for (QMenu *menu : mainWindow()->findChildren<QMenu *>())
         QVERIFY2(!menu->isVisible(), "no menu opens");
+}
+
+void ShellTests::altQRunsQuitAtOnce() {
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    QTest::keyClick(mainWindow(), Qt::Key_Q, Qt::AltModifier);
+    settle();
+    DesignedWindow *quit = window("Form2");
+    QVERIFY(quit && quit->isVisible());
+    QCOMPARE(beeps(), 1);
 }
 
 void ShellTests::mainWindowTakesNoInputWhileAModalWindowIsOpen() {
