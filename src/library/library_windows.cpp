@@ -1,9 +1,20 @@
 #include "library/library_windows.h"
 
+#include "library/help_windows.h"
+#include "library/information_page.h"
+#include "library/page_catalogue.h"
 #include "shell/window_registry.h"
 
 namespace tavelin {
 
-void registerLibraryWindows(WindowRegistry &) {}
+void registerLibraryWindows(WindowRegistry &registry) {
+    for (const InformationPageDesign &page : informationPages())
+        registry.setFactory(page.window,
+                            [&page](QWidget *parent) { return makeInformationPage(page, parent); });
+    registry.setFactory("Form46", &makeAboutWindow);
+    registry.setFactory("Form4", &makeDisclaimerWindow);
+    registry.setFactory("Form95", &makeSpellingNotesWindow);
+    registry.setFactory("Form96", &makeCopyingHintsWindow);
+}
 
 } // namespace tavelin

@@ -5,6 +5,7 @@
 #include "shell/pictures.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -95,14 +96,22 @@ void DesignedWindow::showAsDesigned(Qt::WindowModality modality) {
         return;
     }
     setWindowModality(modality);
-    if (!shownBefore_) {
-        shownBefore_ = true;
+    const bool firstShow = !shownBefore_;
+    shownBefore_ = true;
+    if (firstShow)
         setOpeningFocus();
-    }
     if (settings_.maximised)
         showMaximized();
     else
         show();
+    if (firstShow) {
+        // QDialog hands the opening focus over as if by Tab, which selects a
+        // line box's text; a window opens with the caret at the start instead.
+        if (auto *box = qobject_cast<QLineEdit *>(focusWidget())) {
+            box->deselect();
+            box->setCursorPosition(0);
+        }
+    }
     raise();
     activateWindow();
 }

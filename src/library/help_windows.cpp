@@ -1,0 +1,233 @@
+#include "library/help_windows.h"
+
+#include "library/information_page.h"
+#include "shell/beep.h"
+#include "shell/colours.h"
+#include "shell/designed_window.h"
+
+#include <QPushButton>
+
+namespace tavelin {
+namespace {
+
+constexpr FontSpec kBoldSansSerif{.bold = true};
+
+const WindowDesign &aboutDesign() {
+    static const WindowDesign design{
+        .name = "Form46",
+        .controls =
+            {
+                {.kind = ControlKind::Label,
+                 .name = "Label2",
+                 .width = 4935,
+                 .height = 615,
+                 .text = "Tavelin",
+                 .font = FontSpec{.face = "Times New Roman", .points = 26.25, .bold = true},
+                 .foreColour = kBlue,
+                 .backColour = kLightGrey,
+                 .alignment = Align::Centre},
+                {.kind = ControlKind::Label,
+                 .name = "Label6",
+                 .left = 4680,
+                 .top = 840,
+                 .width = 255,
+                 .height = 255,
+                 .text = "\u00A9",
+                 .font = FontSpec{.points = 12, .bold = true},
+                 .foreColour = kBlue},
+                {.kind = ControlKind::Label,
+                 .name = "Label3",
+                 .top = 1080,
+                 .width = 4935,
+                 .height = 255,
+                 .text = "Your guide to nutrition, body weight and exercise",
+                 .alignment = Align::Centre},
+                {.kind = ControlKind::Image,
+                 .name = "Image1",
+                 .left = 240,
+                 .top = 1440,
+                 .width = 975,
+                 .height = 480,
+                 .stretch = true,
+                 .picture = ":/pictures/app_icon.svg"},
+                {.kind = ControlKind::Image,
+                 .name = "Image2",
+                 .left = 3840,
+                 .top = 1440,
+                 .width = 960,
+                 .height = 480,
+                 .stretch = true,
+                 .picture = ":/pictures/app_icon.svg"},
+                {.kind = ControlKind::CommandButton,
+                 .name = "Command1",
+                 .left = 1680,
+                 .top = 1560,
+                 .width = 1695,
+                 .height = 375,
+                 .text = "OK",
+                 .font = kBoldSansSerif},
+            },
+        .tabOrder = {"Label2", "Label6", "Label3", "Command1"},
+    };
+    return design;
+}
+
+const WindowDesign &disclaimerDesign() {
+    static const WindowDesign design{
+        .name = "Form4",
+        .controls =
+            {
+                {.kind = ControlKind::Label,
+                 .name = "Label1",
+                 .left = 120,
+                 .top = 120,
+                 .width = 6495,
+                 .height = 1935,
+                 .content = ":/content/help/disclaimer.txt",
+                 .alignment = Align::Centre},
+                {.kind = ControlKind::CommandButton,
+                 .name = "Command1",
+                 .left = 2640,
+                 .top = 2160,
+                 .width = 1335,
+                 .height = 495,
+                 .text = "OK"},
+            },
+    };
+    return design;
+}
+
+const WindowDesign &spellingNotesDesign() {
+    static constexpr FontSpec kComicHeading{.face = "Comic Sans MS", .points = 12};
+    static constexpr FontSpec kWordList{.points = 9.75};
+    static const WindowDesign design{
+        .name = "Form95",
+        .controls =
+            {
+                {.kind = ControlKind::Label,
+                 .name = "Label1",
+                 .top = -120,
+                 .width = 4575,
+                 .height = 855,
+                 .text = "Notes on Spelling",
+                 .font = FontSpec{.face = "Comic Sans MS", .points = 26.25, .bold = true},
+                 .foreColour = kBlue,
+                 .alignment = Align::Centre},
+                {.kind = ControlKind::Label,
+                 .name = "Label2",
+                 .left = 120,
+                 .top = 600,
+                 .width = 4335,
+                 .height = 855,
+                 .content = ":/content/help/spelling_note.txt",
+                 .alignment = Align::Centre},
+                {.kind = ControlKind::Label,
+                 .name = "Label3",
+                 .left = 120,
+                 .top = 1440,
+                 .width = 2055,
+                 .height = 375,
+                 .text = "Non-U.S. Spelling",
+                 .font = kComicHeading,
+                 .foreColour = kRed},
+                {.kind = ControlKind::Label,
+                 .name = "Label4",
+                 .left = 2640,
+                 .top = 1440,
+                 .width = 1455,
+                 .height = 375,
+                 .text = "U.S. Spelling",
+                 .font = kComicHeading,
+                 .foreColour = kRed},
+                // One entry a line, so each word stands beside its American spelling.
+                {.kind = ControlKind::Label,
+                 .name = "Label5",
+                 .left = 480,
+                 .top = 1800,
+                 .width = 1215,
+                 .height = 2175,
+                 .text = "Anaemia\nCentimetre\nFibre\nFoetal\nFoetus\nHaem Iron\nHaemoglobin\n"
+                         "Oesophagus\nOestrogen",
+                 .font = kWordList},
+                {.kind = ControlKind::Label,
+                 .name = "Label7",
+                 .left = 2880,
+                 .top = 1800,
+                 .width = 1215,
+                 .height = 2175,
+                 .text = "Anemia\nCentimeter\nFiber\nFetal\nFetus\nHeme Iron\nHemoglobin\n"
+                         "Esophagus\nEstrogen",
+                 .font = kWordList},
+                {.kind = ControlKind::CommandButton,
+                 .name = "Command1",
+                 .left = 1560,
+                 .top = 4200,
+                 .width = 1455,
+                 .height = 375,
+                 .text = "OK"},
+            },
+    };
+    return design;
+}
+
+void CloseAbout(DesignedWindow *about) {
+    beep();
+    about->unload();
+}
+
+void CloseDisclaimer(DesignedWindow *disclaimer) {
+    // Only hidden: the next Disclaimer command shows this same window again.
+    disclaimer->hide();
+}
+
+void CloseSpellingNotes(DesignedWindow *notes) {
+    beep();
+    notes->unload();
+}
+
+} // namespace
+
+DesignedWindow *makeAboutWindow(QWidget *parent) {
+    auto *about = new DesignedWindow(*findWindowSettings("Form46"), parent);
+    about->build(aboutDesign());
+    QObject::connect(about->control<QPushButton>("Command1"), &QPushButton::clicked, about,
+                     [about] { CloseAbout(about); });
+    return about;
+}
+
+DesignedWindow *makeDisclaimerWindow(QWidget *parent) {
+    auto *disclaimer = new DesignedWindow(*findWindowSettings("Form4"), parent);
+    disclaimer->build(disclaimerDesign());
+    QObject::connect(disclaimer->control<QPushButton>("Command1"), &QPushButton::clicked,
+                     disclaimer, [disclaimer] { CloseDisclaimer(disclaimer); });
+    return disclaimer;
+}
+
+DesignedWindow *makeSpellingNotesWindow(QWidget *parent) {
+    auto *notes = new DesignedWindow(*findWindowSettings("Form95"), parent);
+    notes->build(spellingNotesDesign());
+    QObject::connect(notes->control<QPushButton>("Command1"), &QPushButton::clicked, notes,
+                     [notes] { CloseSpellingNotes(notes); });
+    return notes;
+}
+
+const InformationPageDesign &copyingHintsPage() {
+    static constexpr InformationPageDesign kCopyingHints{
+        .window = "Form96",
+        .menuItem = "pct",
+        .width = 6495,
+        .height = 2295,
+        .points = 9.75,
+        .locked = false,
+        .focusBox = FocusBox{.top = 2640, .bordered = true},
+        .face = "MS Serif",
+        .article = ":/content/help/copying_hints.txt",
+    };
+    return kCopyingHints;
+}
+
+DesignedWindow *makeCopyingHintsWindow(QWidget *parent) {
+    return makeInformationPage(copyingHintsPage(), parent);
+}
+
+} // namespace tavelin

@@ -1,0 +1,19 @@
+#pragma once
+
+class QWidget;
+
+namespace tavelin {
+
+class DesignedWindow;
+struct InformationPageDesign;
+
+// The small fixed windows of the Help menu.
+DesignedWindow *makeAboutWindow(QWidget *parent);         // Form46
+DesignedWindow *makeDisclaimerWindow(QWidget *parent);    // Form4
+DesignedWindow *makeSpellingNotesWindow(QWidget *parent); // Form95
+DesignedWindow *makeCopyingHintsWindow(QWidget *parent);  // Form96
+
+// Form96 is an information page whose article the user may edit.
+const InformationPageDesign &copyingHintsPage();
+
+} // namespace tavelin

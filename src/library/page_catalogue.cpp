@@ -1,0 +1,82 @@
+#include "library/page_catalogue.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tavelin {
+namespace {
+
+// Window, the main-menu item that opens it, the article box `Text1` (at 120,120
+// unless given), its font size, whether it is locked, and the focus box.
+// Pages without a focus box take no focus at opening.
+
+// clang-format off
+constexpr std::array kPages = {
+    InformationPageDesign{.window = "Form5", .menuItem = "vo", .width = 6495, .height = 2775, .points = 8.25, .focusBox = FocusBox{.top = 3120}},
+    InformationPageDesign{.window = "Form6", .menuItem = "va", .width = 8295, .height = 5895, .points = 8.25},
+    InformationPageDesign{.window = "Form7", .menuItem = "vb1", .width = 6495, .height = 3975, .points = 8.25, .focusBox = FocusBox{.top = 4320, .height = 375}},
+    InformationPageDesign{.window = "Form8", .menuItem = "vb2", .width = 6495, .height = 3375, .points = 9.75, .focusBox = FocusBox{.top = 3720}},
+    InformationPageDesign{.window = "Form9", .menuItem = "vb3", .width = 6495, .height = 4935, .points = 8.25, .focusBox = FocusBox{.top = 5280}},
+    InformationPageDesign{.window = "Form10", .menuItem = "vb5", .width = 6495, .height = 1095, .points = 8.25, .focusBox = FocusBox{.top = 1560}},
+    InformationPageDesign{.window = "Form11", .menuItem = "vb6", .width = 6615, .height = 3135, .points = 8.25, .locked = false, .focusBox = FocusBox{.top = 3480, .width = 255}},
+    InformationPageDesign{.window = "Form12", .menuItem = "folic", .width = 6855, .height = 5535, .points = 8.25, .focusBox = FocusBox{.left = 240, .top = 5880, .width = 255}},
+    InformationPageDesign{.window = "Form13", .menuItem = "vb12", .width = 6495, .height = 5535, .points = 8.25, .focusBox = FocusBox{.top = 6000, .width = 255}},
+    InformationPageDesign{.window = "Form14", .menuItem = "biot", .width = 6495, .height = 2415, .points = 8.25, .focusBox = FocusBox{.top = 2760, .width = 255}},
+    InformationPageDesign{.window = "Form15", .menuItem = "vc", .width = 8775, .height = 5535, .points = 8.25, .focusBox = FocusBox{.top = 5880, .width = 255}},
+    InformationPageDesign{.window = "Form16", .menuItem = "vd", .width = 7575, .height = 5175, .points = 8.25, .focusBox = FocusBox{.top = 5520, .width = 255}},
+    InformationPageDesign{.window = "Form17", .menuItem = "ve", .width = 6495, .height = 3255, .points = 8.25, .focusBox = FocusBox{.top = 3600, .width = 255}},
+    InformationPageDesign{.window = "Form18", .menuItem = "vk", .width = 6495, .height = 2775, .points = 8.25, .focusBox = FocusBox{.top = 3120, .width = 255}},
+    InformationPageDesign{.window = "Form19", .menuItem = "cal", .width = 9255, .height = 6255, .points = 8.25, .focusBox = FocusBox{.top = 6720, .width = 255}},
+    InformationPageDesign{.window = "Form20", .menuItem = "phos", .width = 6495, .height = 3135, .points = 8.25, .focusBox = FocusBox{.top = 3480}},
+    InformationPageDesign{.window = "Form21", .menuItem = "Ir", .width = 9255, .height = 6135, .points = 8.25, .focusBox = FocusBox{.top = 6720, .width = 255}},
+    InformationPageDesign{.window = "Form22", .menuItem = "Io", .width = 6495, .height = 3975, .points = 8.25, .focusBox = FocusBox{.top = 4320, .width = 255}},
+    InformationPageDesign{.window = "Form23", .menuItem = "Zn", .width = 9255, .height = 6255, .points = 8.25, .focusBox = FocusBox{.left = 240, .top = 6720, .width = 375}},
+    InformationPageDesign{.window = "Form24", .menuItem = "K", .width = 6495, .height = 4095, .points = 8.25, .focusBox = FocusBox{.top = 4560, .width = 255}},
+    InformationPageDesign{.window = "Form25", .menuItem = "Na", .width = 8775, .height = 5295, .points = 8.25, .focusBox = FocusBox{.top = 5640}},
+    InformationPageDesign{.window = "Form26", .menuItem = "Mg", .width = 6495, .height = 4575, .points = 8.25, .focusBox = FocusBox{.top = 4920}},
+    InformationPageDesign{.window = "Form27", .menuItem = "Se", .width = 6495, .height = 3975, .points = 8.25, .focusBox = FocusBox{.top = 4320, .width = 255}},
+    InformationPageDesign{.window = "Form28", .menuItem = "Cu", .width = 6975, .height = 4575, .points = 8.25, .focusBox = FocusBox{.top = 5040, .width = 255}},
+    InformationPageDesign{.window = "Form29", .menuItem = "Flu", .width = 6495, .height = 3135, .points = 8.25, .focusBox = FocusBox{.top = 3480, .width = 255}},
+    InformationPageDesign{.window = "Form30", .menuItem = "Mn", .width = 6495, .height = 1455, .points = 8.25, .focusBox = FocusBox{.top = 1920, .width = 255}},
+    InformationPageDesign{.window = "Form31", .menuItem = "Moly", .width = 6495, .height = 1455, .points = 8.25, .focusBox = FocusBox{.top = 1800}},
+    InformationPageDesign{.window = "Form32", .menuItem = "Chro", .width = 6495, .height = 1815, .points = 8.25, .focusBox = FocusBox{.top = 2280}},
+    InformationPageDesign{.window = "Form33", .menuItem = "otms", .width = 6495, .height = 1095, .points = 8.25, .focusBox = FocusBox{.top = 1440}},
+    InformationPageDesign{.window = "Form34", .menuItem = "mino", .width = 6495, .height = 1575, .points = 8.25, .focusBox = FocusBox{.top = 1920}},
+    InformationPageDesign{.window = "Form41", .menuItem = "cho", .width = 9255, .height = 6735, .points = 8.25},
+    InformationPageDesign{.window = "Form42", .menuItem = "Prot", .left = 0, .top = 0, .width = 9375, .height = 3975, .points = 8.25, .focusBox = FocusBox{.top = 4200, .bordered = true}, .scrolls = true},
+    InformationPageDesign{.window = "Form43", .menuItem = "fats", .width = 9015, .height = 5175, .points = 8.25, .focusBox = FocusBox{.top = 5520}},
+    InformationPageDesign{.window = "Form44", .menuItem = "carbs", .width = 9255, .height = 6135, .points = 8.25, .focusBox = FocusBox{.top = 6600}},
+    InformationPageDesign{.window = "Form65", .menuItem = "tioe", .width = 6495, .height = 2055, .points = 8.25, .focusBox = FocusBox{.top = 2400}},
+    InformationPageDesign{.window = "Form66", .menuItem = "Ae", .width = 6495, .height = 3015, .points = 8.25, .focusBox = FocusBox{.top = 3360}},
+    InformationPageDesign{.window = "Form67", .menuItem = "boae", .width = 6495, .height = 2415, .points = 8.25, .focusBox = FocusBox{.top = 2760}},
+    InformationPageDesign{.window = "Form68", .menuItem = "att", .width = 7335, .height = 5295, .points = 8.25, .focusBox = FocusBox{.left = 240, .top = 5640}},
+    InformationPageDesign{.window = "Form69", .menuItem = "Aerd", .width = 6375, .height = 4095, .points = 9.75, .focusBox = FocusBox{.name = "Text3", .top = 4410, .height = 195}},
+    InformationPageDesign{.window = "Form70", .menuItem = "ccs", .width = 6495, .height = 2175, .points = 9.75, .focusBox = FocusBox{.top = 2520}},
+    InformationPageDesign{.window = "Form71", .menuItem = "exbi", .width = 7335, .height = 4335, .points = 9.75, .focusBox = FocusBox{.top = 4560}},
+    InformationPageDesign{.window = "Form72", .menuItem = "rowm", .width = 6495, .height = 2895, .points = 9.75, .focusBox = FocusBox{.top = 3240}},
+    InformationPageDesign{.window = "Form73", .menuItem = "tramp", .width = 6495, .height = 2415, .points = 9.75, .focusBox = FocusBox{.top = 2760}},
+    InformationPageDesign{.window = "Form74", .menuItem = "stair", .width = 6495, .height = 2175, .points = 9.75, .focusBox = FocusBox{.top = 2520}},
+    InformationPageDesign{.window = "Form75", .menuItem = "stepa", .width = 6495, .height = 2415, .points = 9.75, .focusBox = FocusBox{.top = 2760}},
+    InformationPageDesign{.window = "Form76", .menuItem = "walk", .width = 6495, .height = 1695, .points = 9.75, .focusBox = FocusBox{.top = 2040}},
+    InformationPageDesign{.window = "Form77", .menuItem = "cyco", .width = 6495, .height = 1455, .points = 9.75, .focusBox = FocusBox{.top = 1800, .height = 375}},
+    InformationPageDesign{.window = "Form78", .menuItem = "roller", .width = 6495, .height = 1695, .points = 9.75},
+    InformationPageDesign{.window = "Form79", .menuItem = "rjog", .width = 6495, .height = 2655, .points = 9.75, .locked = false, .focusBox = FocusBox{.top = 3000}},
+    InformationPageDesign{.window = "Form80", .menuItem = "swim", .width = 6495, .height = 1695, .points = 9.75, .focusBox = FocusBox{.top = 2040}},
+    InformationPageDesign{.window = "Form81", .menuItem = "AnE", .width = 6495, .height = 3975, .points = 8.25, .focusBox = FocusBox{.top = 4320}},
+    InformationPageDesign{.window = "Form84", .menuItem = "wddw", .width = 9015, .height = 5535, .points = 8.25, .focusBox = FocusBox{.top = 5880}},
+    InformationPageDesign{.window = "Form86", .menuItem = "ibmr", .width = 8655, .height = 5175, .points = 8.25, .focusBox = FocusBox{.left = 240, .top = 5520}},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const InformationPageDesign> informationPages() {
+    return kPages;
+}
+
+const InformationPageDesign *findInformationPage(std::string_view window) {
+    const auto it = std::ranges::find(kPages, window, &InformationPageDesign::window);
+    return it == kPages.end() ? nullptr : &*it;
+}
+
+} // namespace tavelin

@@ -1,0 +1,415 @@
+#include "support/window_test.h"
+
+#include "library/help_windows.h"
+#include "library/page_catalogue.h"
+#include "shell/control_builder.h"
+#include "shell/main_menu.h"
+#include "shell/window_registry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <set>
+
+using namespace tavelin;
+
+namespace {
+
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The stored article, read straight from the resource.
+QString storedArticle(const InformationPageDesign &page) {
+    QFile file(QString::fromStdString(articleResource(page)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+QRect pixels(int left, int top, int width, int height) {
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+// The window each main-menu command opens, by item name.
+void collectCommands(const std::vector<MenuItemDesign> &items,
+                     std::map<std::string_view, std::string_view> &out) {
+    for (const MenuItemDesign &item : items) {
+        if (!item.opens.empty())
+            out[item.name] = item.opens;
+        collectCommands(item.items, out);
+    }
+}
+
+// The page in the catalogue, or the Copying / Printing Text window, which is a
+// page of the same kind opened from the Help menu.
+const InformationPageDesign *pageRow(const QString &form) {
+    if (form == "Form96")
+        return &copyingHintsPage();
+    return findInformationPage(form.toStdString());
+}
+
+void addPageRows(bool withFocusBoxOnly = false) {
+    QTest::addColumn<QString>("form");
+    for (const InformationPageDesign &page : informationPages())
+        if (!withFocusBoxOnly || page.focusBox)
+            QTest::newRow(page.window.data()) << qs(page.window);
+    QTest::newRow("Form96") << QStringLiteral("Form96");
+}
+
+QPlainTextEdit *articleOf(QWidget *page) {
+    return page->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+}
+
+QWidget *focusBoxOf(QWidget *page, const InformationPageDesign &row) {
+    return row.focusBox ? page->findChild<QLineEdit *>(qs(row.focusBox->name)) : nullptr;
+}
+
+std::unique_ptr<QMenu> contextMenu(QPlainTextEdit *box) {
+    return std::unique_ptr<QMenu>(box->createStandardContextMenu());
+}
+
+QAction *menuAction(const QMenu &menu, const char *name) {
+    for (QAction *a : menu.actions())
+        if (a->objectName() == QLatin1String(name))
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+class InformationPageTests : public tavelin::test::WindowTest {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpOnce(); }
+    void init() { startProgram(); }
+    void cleanup() { stopProgram(); }
+
+    void catalogueKeepsTheRulesOfThePages();
+    void pageOpensAsDesigned_data() { addPageRows(); }
+    void pageOpensAsDesigned();
+    void keysTypedAtOnceGoIntoTheFocusBox_data() { addPageRows(); }
+    void keysTypedAtOnceGoIntoTheFocusBox();
+    void tabNeverEntersTheArticle_data() { addPageRows(); }
+    void tabNeverEntersTheArticle();
+    void clickShowsTheCaretAndLockedTextStays_data() { addPageRows(); }
+    void clickShowsTheCaretAndLockedTextStays();
+    void contextMenuCopiesTheWholeArticle_data() { addPageRows(); }
+    void contextMenuCopiesTheWholeArticle();
+    void editsAreGoneWhenThePageOpensAgain_data();
+    void editsAreGoneWhenThePageOpensAgain();
+    void resizingMovesNothingAndUncoversTheFocusBox_data() { addPageRows(true); }
+    void resizingMovesNothingAndUncoversTheFocusBox();
+    void form5AndForm42UncoverTheirFocusBoxesWhereDesigned();
+    void maximisedPagesKeepTheArticleInTheCorner();
+};
+
+void InformationPageTests::catalogueKeepsTheRulesOfThePages() {
+    std::map<std::string_view, std::string_view> commands;
+    collectCommands(mainMenu(), commands);
+    std::set<std::string_view> names, unlocked, withoutFocusBox, scrolling;
+    for (const InformationPageDesign &page : informationPages()) {
+        const QByteArray form(page.window.data(), qsizetype(page.window.size()));
+        QVERIFY2(names.insert(page.window).second, form);
+        QCOMPARE(commands[page.menuItem], page.window);
+        const WindowSettings *window = findWindowSettings(page.window);
+        QVERIFY2(window, form);
+        QVERIFY2(page.points == 8.25 || page.points == 9.75, form);
+        QCOMPARE(page.face, std::string_view("MS Sans Serif"));
+        QVERIFY2(page.article.empty(), form);
+        QVERIFY2(page.width > 0 && page.height > 0, form);
+        if (!page.locked)
+            unlocked.insert(page.window);
+        if (page.scrolls)
+            scrolling.insert(page.window);
+        if (!page.focusBox) {
+            withoutFocusBox.insert(page.window);
+            continue;
+        }
+        const FocusBox &box = *page.focusBox;
+        QCOMPARE(box.name, std::string_view(page.window == "Form69" ? "Text3" : "Text2"));
+        const bool indented = page.window == "Form12" || page.window == "Form23" ||
+                              page.window == "Form68" || page.window == "Form86";
+        QCOMPARE(box.left, indented ? 240 : 120);
+        const int below = box.top - window->height;
+        QVERIFY2(below >= 45 && below <= 525, form);
+        const std::set<std::pair<int, int>> sizes{
+            {150, 285}, {255, 285}, {375, 285}, {150, 375}, {150, 195}};
+        QVERIFY2(sizes.count({box.width, box.height}), form);
+        QCOMPARE(box.bordered, page.window == "Form42");
+    }
+    QCOMPARE(names.size(), size_t(53));
+    QCOMPARE(unlocked, (std::set<std::string_view>{"Form11", "Form79"}));
+    QCOMPARE(withoutFocusBox, (std::set<std::string_view>{"Form6", "Form41", "Form78"}));
+    QCOMPARE(scrolling, std::set<std::string_view>{"Form42"});
+}
+
+void InformationPageTests::pageOpensAsDesigned() {
+    QFETCH(QString, form);
+    const InformationPageDesign &row = *pageRow(form);
+    DesignedWindow *page = openFromMenu(row.menuItem.data(), qPrintable(form));
+    QVERIFY(page);
+    QCOMPARE(beeps(), 1);
+    QCOMPARE(modalWindow(), page);
+    const WindowSettings &settings = *findWindowSettings(row.window);
+    QCOMPARE(page->windowTitle(), qs(settings.caption));
+    QCOMPARE(page->isMaximized(), settings.maximised);
+    if (!settings.maximised)
+        QCOMPARE(page->clientArea()->size(),
+                 QSize(twipsToPixels(settings.width), twipsToPixels(settings.height)));
+
+    QPlainTextEdit *article = articleOf(page);
+    QVERIFY(article);
+    QCOMPARE(article->geometry(), pixels(row.left, row.top, row.width, row.height));
+    const QString stored = storedArticle(row);
+    QVERIFY(!stored.isEmpty());
+    QCOMPARE(article->toPlainText(), stored);
+    QCOMPARE(article->isReadOnly(), row.locked);
+    QCOMPARE(article->font().pointSizeF(), row.points);
+    QCOMPARE(article->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(article->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(article->frameShape() != QFrame::NoFrame, row.scrolls);
+    QCOMPARE(article->verticalScrollBar()->isVisible(), row.scrolls);
+    QVERIFY(!article->horizontalScrollBar()->isVisible());
+    QVERIFY(!article->textCursor().hasSelection());
+    QCOMPARE(article->textCursor().position(), 0);
+    QCOMPARE(article->verticalScrollBar()->value(), 0);
+
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    auto *box = static_cast<QLineEdit *>(focusBoxOf(page, row));
+    QCOMPARE(QApplication::focusWidget(), box);
+    if (!row.focusBox)
+        return;
+    QVERIFY(box);
+    const FocusBox &design = *row.focusBox;
+    QCOMPARE(box->geometry(), pixels(design.left, design.top, design.width, design.height));
+    QVERIFY2(box->y() >= page->clientArea()->height() || settings.maximised,
+             "below the visible area");
+    QCOMPARE(box->text(), design.bordered ? QStringLiteral("Text2") : QString());
+    QCOMPARE(box->hasFrame(), design.bordered);
+    QVERIFY(!box->isReadOnly());
+    QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
+}
+
+void InformationPageTests::keysTypedAtOnceGoIntoTheFocusBox() {
+    QFETCH(QString, form);
+    const InformationPageDesign &row = *pageRow(form);
+    DesignedWindow *page = openFromMenu(row.menuItem.data(), qPrintable(form));
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    const QString before = articleOf(page)->toPlainText();
+    for (char key : QByteArray("diet"))
+        QTest::keyClick(page->windowHandle(), key);
+    QTest::keyClick(page->windowHandle(), Qt::Key_Return);
+    QTest::keyClick(page->windowHandle(), Qt::Key_Escape);
+    settle();
+    QVERIFY(page->isVisible());
+    QCOMPARE(articleOf(page)->toPlainText(), before);
+    // The caret starts at the beginning of the box: a bordered box keeps its "Text2" after it.
+    if (auto *box = qobject_cast<QLineEdit *>(focusBoxOf(page, row)))
+        QCOMPARE(box->text(), row.focusBox->bordered ? QStringLiteral("dietText2")
+                                                     : QStringLiteral("diet"));
+    QCOMPARE(beeps(), 1);
+}
+
+void InformationPageTests::tabNeverEntersTheArticle() {
+    QFETCH(QString, form);
+    const InformationPageDesign &row = *pageRow(form);
+    DesignedWindow *page = openFromMenu(row.menuItem.data(), qPrintable(form));
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    QPlainTextEdit *article = articleOf(page);
+    QWidget *box = focusBoxOf(page, row);
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(page->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(page->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+    // From inside the article, Tab leaves it for the focus box where there is one.
+    QTest::mouseClick(article->viewport(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), article);
+    const QString before = article->toPlainText();
+    QTest::keyClick(page->windowHandle(), Qt::Key_Tab);
+    if (box)
+        QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(article->toPlainText(), before);
+}
+
+void InformationPageTests::clickShowsTheCaretAndLockedTextStays() {
+    QFETCH(QString, form);
+    const InformationPageDesign &row = *pageRow(form);
+    DesignedWindow *page = openFromMenu(row.menuItem.data(), qPrintable(form));
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    QPlainTextEdit *article = articleOf(page);
+    QTest::mouseClick(article->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QCOMPARE(QApplication::focusWidget(), article);
+    // The caret moves with the keys, locked or not.
+    QVERIFY(article->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QTest::keyClick(article, Qt::Key_Home);
+    const int start = article->textCursor().position();
+    QTest::keyClick(article, Qt::Key_Down);
+    QVERIFY(article->textCursor().position() > start);
+    QTest::keyClick(article, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(article->textCursor().position(), article->document()->characterCount() - 1);
+    if (!row.locked)
+        return;
+
+    const QString stored = storedArticle(row);
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClick(article, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(article, QStringLiteral("typed"));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Delete, Qt::Key_Backspace})
+        QTest::keyClick(article, key);
+    QTest::keyClick(article, Qt::Key_A, Qt::ControlModifier);
+    for (Qt::Key key : {Qt::Key_X, Qt::Key_V, Qt::Key_Z})
+        QTest::keyClick(article, key, Qt::ControlModifier);
+    QTest::keyClick(article, Qt::Key_Delete);
+    settle();
+    QCOMPARE(article->toPlainText(), stored);
+}
+
+void InformationPageTests::contextMenuCopiesTheWholeArticle() {
+    QFETCH(QString, form);
+    const InformationPageDesign &row = *pageRow(form);
+    DesignedWindow *page = openFromMenu(row.menuItem.data(), qPrintable(form));
+    QPlainTextEdit *article = articleOf(page);
+    QCOMPARE(article->contextMenuPolicy(), Qt::DefaultContextMenu);
+    QApplication::clipboard()->clear();
+
+    auto menu = contextMenu(article);
+    QAction *selectAll = menuAction(*menu, "select-all");
+    QVERIFY(selectAll && selectAll->isEnabled());
+    if (row.locked)
+        for (const char *edit : {"edit-cut", "edit-paste", "edit-delete", "edit-undo"}) {
+            QAction *a = menuAction(*menu, edit);
+            QVERIFY2(!a || !a->isEnabled(), edit);
+        }
+    selectAll->trigger();
+
+    menu = contextMenu(article);
+    QAction *copy = menuAction(*menu, "edit-copy");
+    QVERIFY(copy && copy->isEnabled());
+    copy->trigger();
+    // Line ends and tabs come out as stored.
+    QCOMPARE(QApplication::clipboard()->text(), storedArticle(row));
+    QCOMPARE(article->toPlainText(), storedArticle(row));
+}
+
+void InformationPageTests::editsAreGoneWhenThePageOpensAgain_data() {
+    QTest::addColumn<QString>("form");
+    for (const char *form : {"Form11", "Form79", "Form96"})
+        QTest::newRow(form) << form;
+}
+
+void InformationPageTests::editsAreGoneWhenThePageOpensAgain() {
+    QFETCH(QString, form);
+    const InformationPageDesign &row = *pageRow(form);
+    DesignedWindow *page = openFromMenu(row.menuItem.data(), qPrintable(form));
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    QPlainTextEdit *article = articleOf(page);
+    QTest::mouseClick(article->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClick(article, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(article, QStringLiteral("My note"));
+    QTest::keyClick(article, Qt::Key_Return);
+    const QString stored = storedArticle(row);
+    QCOMPARE(article->toPlainText(), "My note\n" + stored);
+    QVERIFY(page->close());
+    settle();
+    QVERIFY(!window(qPrintable(form)));
+
+    page = openFromMenu(row.menuItem.data(), qPrintable(form));
+    QVERIFY(page);
+    QCOMPARE(articleOf(page)->toPlainText(), stored);
+    QCOMPARE(beeps(), 2);
+}
+
+void InformationPageTests::resizingMovesNothingAndUncoversTheFocusBox() {
+    QFETCH(QString, form);
+    const InformationPageDesign &row = *pageRow(form);
+    DesignedWindow *page = openFromMenu(row.menuItem.data(), qPrintable(form));
+    page->showNormal();
+    settle();
+    QPlainTextEdit *article = articleOf(page);
+    QWidget *box = focusBoxOf(page, row);
+    const QRect articleAt = article->geometry();
+    const QRect boxAt = box->geometry();
+    const QSize grown = page->size() + QSize(twipsToPixels(1200), twipsToPixels(1200));
+    page->resize(grown);
+    settle();
+    QCOMPARE(page->size(), grown);
+    QCOMPARE(article->geometry(), articleAt);
+    QCOMPARE(box->geometry(), boxAt);
+    QVERIFY(page->clientArea()->rect().contains(box->geometry()));
+    page->resize(page->size() / 2);
+    settle();
+    QCOMPARE(article->geometry(), articleAt);
+    QCOMPARE(box->geometry(), boxAt);
+}
+
+void InformationPageTests::form5AndForm42UncoverTheirFocusBoxesWhereDesigned() {
+    struct Case {
+        const char *item, *form;
+        int firstUncoveredTwips, wholeTwips;
+    };
+    for (const Case &c : {Case{"vo", "Form5", 165, 435}, Case{"Prot", "Form42", 225, 495}}) {
+        DesignedWindow *page = openFromMenu(c.item, c.form);
+        QVERIFY(page);
+        QWidget *client = page->clientArea();
+        const int height = client->height();
+        auto *box = page->findChild<QLineEdit *>(QStringLiteral("Text2"));
+        const auto grow = [&](int twips) {
+            page->resize(page->width(),
+                         page->height() - client->height() + height + twipsToPixels(twips));
+            settle();
+        };
+        grow(c.firstUncoveredTwips - 15);
+        QVERIFY2(box->y() >= client->height(), c.form);
+        grow(c.firstUncoveredTwips);
+        QVERIFY2(box->y() < client->height(), c.form);
+        grow(c.wholeTwips);
+        QVERIFY2(client->rect().contains(box->geometry()), c.form);
+        page->unload();
+        settle();
+    }
+    DesignedWindow *protein = openFromMenu("Prot", "Form42");
+    auto *box = protein->findChild<QLineEdit *>(QStringLiteral("Text2"));
+    QCOMPARE(box->text(), QStringLiteral("Text2"));
+    QVERIFY(box->hasFrame());
+    QCOMPARE(box->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    QPlainTextEdit *article = articleOf(protein);
+    QScrollBar *bar = article->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    const QPoint bottomLeft(4, article->viewport()->height() - 4);
+    QVERIFY(article->cursorForPosition(bottomLeft).blockNumber() >=
+            article->document()->blockCount() - 2);
+}
+
+void InformationPageTests::maximisedPagesKeepTheArticleInTheCorner() {
+    for (const char *form : {"Form21", "Form41"}) {
+        const InformationPageDesign &row = *pageRow(form);
+        DesignedWindow *page = openFromMenu(row.menuItem.data(), form);
+        QVERIFY(page);
+        QVERIFY(page->isMaximized());
+        QCOMPARE(articleOf(page)->geometry(), pixels(row.left, row.top, row.width, row.height));
+        page->unload();
+        settle();
+    }
+    // Form21's focus box stands in view on a screen this size, holding the focus.
+    DesignedWindow *iron = openFromMenu("Ir", "Form21");
+    QVERIFY(QTest::qWaitForWindowActive(iron));
+    QWidget *box = iron->findChild<QLineEdit *>(QStringLiteral("Text2"));
+    QVERIFY(iron->clientArea()->height() > twipsToPixels(6720 + 285));
+    QVERIFY(iron->clientArea()->rect().contains(box->geometry()));
+    QCOMPARE(QApplication::focusWidget(), box);
+}
+
+QTEST_MAIN(InformationPageTests)
+#include "information_page_tests.moc"
