@@ -1,9 +1,14 @@
 #include "quiz/quiz_windows.h"
 
+#include "quiz/play_again_dialog.h"
+#include "quiz/quiz_window.h"
 #include "shell/window_registry.h"
 
 namespace tavelin {
 
-void registerQuizWindows(WindowRegistry &) {}
+void registerQuizWindows(WindowRegistry &registry) {
+    registry.setFactory("Form36", &makeQuizWindow);
+    registry.setFactory("Form39", &makePlayAgainDialog);
+}
 
 } // namespace tavelin

@@ -61,19 +61,19 @@ void DesignedWindow::build(const WindowDesign &design) {
     tabOrder_ = buildControls(design, client_);
 }
 
-QMenuBar *DesignedWindow::addMenuBar() {
-    if (!menuBar_) {
-        menuBar_ = new QMenuBar(this);
-        menuBar_->setNativeMenuBar(false);
-        const int menuHeight = menuBar_->sizeHint().height();
-        // The design gives the client area; the menu bar sits above it.
-        QRect g = geometry();
-        g.setTop(g.top() - menuHeight);
-        if (settings_.border == Border::FixedSingle)
-            setFixedSize(g.size());
-        setGeometry(g);
-        placeClientArea();
-    }
+QMenuBar *DesignedWindow::addMenuBar(const std::vector<MenuItemDesign> &items,
+                                     const std::function<void(const MenuItemDesign &)> &onCommand) {
+    Q_ASSERT(!menuBar_);
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    buildMenuBar(menuBar_, items, onCommand);
+    // Measured once filled: the design gives the client area, the bar sits above it.
+    QRect g = geometry();
+    g.setTop(g.top() - menuBar_->sizeHint().height());
+    if (settings_.border == Border::FixedSingle)
+        setFixedSize(g.size());
+    setGeometry(g);
+    placeClientArea();
     return menuBar_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/menu_design.h"
 #include "shell/window_design.h"
 #include "shell/window_settings.h"
 
@@ -22,8 +23,10 @@ public:
     // Creates the controls of `design` in the client area, in design order.
     void build(const WindowDesign &design);
 
-    // The window's own menu bar; the client area moves below it.
-    QMenuBar *addMenuBar();
+    // Gives the window its own menu bar of `items`; the client area keeps its
+    // designed place and size below it.
+    QMenuBar *addMenuBar(const std::vector<MenuItemDesign> &items,
+                         const std::function<void(const MenuItemDesign &)> &onCommand);
 
     // The named control; nullptr when there is none.
     template <class T = QWidget> T *control(const char *name) const {

@@ -14,7 +14,7 @@ QString substituteFace(std::string_view designFace) {
         {"Times New Roman", "Liberation Serif"},
         {"Comic Sans MS", "Comic Neue"},
         {"Wingdings", "DejaVu Sans"},
-        {"Technical", "DejaVu Sans Condensed"},
+        {"Technical", "Liberation Sans Narrow"},
         {"Tapestry", "DejaVu Serif"},
     }};
     for (const auto &[design, free] : map)

@@ -1,0 +1,103 @@
+#include "quiz/play_again_dialog.h"
+
+#include "quiz/quiz_session.h"
+#include "quiz/quiz_window.h"
+#include "shell/beep.h"
+#include "shell/designed_window.h"
+#include "shell/window_registry.h"
+
+#include <QPushButton>
+#include <memory>
+
+namespace tavelin {
+namespace {
+
+const WindowDesign &playAgainDesign() {
+    static const WindowDesign design{
+        .name = "Form39",
+        .controls =
+            {
+                {.kind = ControlKind::Image,
+                 .name = "Image1",
+                 .left = 120,
+                 .top = 120,
+                 .width = 480,
+                 .height = 480,
+                 .picture = ":/pictures/question_green.svg"},
+                {.kind = ControlKind::Label,
+                 .name = "Label1",
+                 .left = 720,
+                 .top = 120,
+                 .width = 2295,
+                 .height = 615,
+                 .text = "You have completed all 200 questions. Do you wish to start again ?  "
+                         "       ",
+                 .alignment = Align::Centre},
+                {.kind = ControlKind::CommandButton,
+                 .name = "Command1",
+                 .left = 240,
+                 .top = 840,
+                 .width = 1335,
+                 .height = 375,
+                 .text = "Yes"},
+                {.kind = ControlKind::CommandButton,
+                 .name = "Command2",
+                 .left = 1800,
+                 .top = 840,
+                 .width = 1335,
+                 .height = 375,
+                 .text = "No"},
+            },
+        .tabOrder = {"Command1", "Command2"},
+    };
+    return design;
+}
+
+void PlayAgainYes(DesignedWindow *dialog) {
+    beep();
+    dialog->unload();
+    if (DesignedWindow *quiz = WindowRegistry::instance().find("Form36"))
+        putQuizBackToStart(quiz);
+}
+
+void PlayAgainNo(DesignedWindow *dialog) {
+    beep();
+    dialog->unload();
+    // The counts are 0 already; leaving by No is a way out all the same.
+    quizSession().reset();
+    if (DesignedWindow *quiz = WindowRegistry::instance().find("Form36"))
+        quiz->unload();
+}
+
+} // namespace
+
+DesignedWindow *makePlayAgainDialog(QWidget *parent) {
+    auto *dialog = new DesignedWindow(*findWindowSettings("Form39"), parent);
+    dialog->build(playAgainDesign());
+    QObject::connect(dialog->control<QPushButton>("Command1"), &QPushButton::clicked, dialog,
+                     [dialog] { PlayAgainYes(dialog); });
+    QObject::connect(dialog->control<QPushButton>("Command2"), &QPushButton::clicked, dialog,
+                     [dialog] { PlayAgainNo(dialog); });
+    return dialog;
+}
+
+void askToPlayAgain(DesignedWindow *quiz, std::function<void(bool answered)> afterwards) {
+    DesignedWindow *dialog = WindowRegistry::instance().open("Form39", quiz, true);
+    if (!dialog)
+        return;
+    auto answered = std::make_shared<bool>(false);
+    for (const char *button : {"Command1", "Command2"})
+        QObject::connect(dialog->control<QPushButton>(button), &QPushButton::clicked, dialog,
+                         [answered] { *answered = true; });
+    // No nested event loop: the rest of the Question command runs when the
+    // dialog is destroyed. The client area is the quiz's first child, so it
+    // goes (and the connection with it) before a dying quiz takes the
+    // dialog down with it.
+    QObject::connect(dialog, &QObject::destroyed, quiz->clientArea(),
+                     [quiz, answered, afterwards = std::move(afterwards)] {
+                         if (!quiz->isClosing())
+                             afterwards(*answered);
+                     });
+}
+
+} // namespace tavelin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace tavelin {
+
+class DesignedWindow;
+
+// Form39: asks after the last question whether to start again.
+DesignedWindow *makePlayAgainDialog(QWidget *parent);
+
+// Opens Form39 modally over `quiz`. `afterwards` runs once the dialog has
+// gone, told whether Yes or No closed it (else its close box did), and only
+// while the quiz window is still open.
+void askToPlayAgain(DesignedWindow *quiz, std::function<void(bool answered)> afterwards);
+
+} // namespace tavelin
