@@ -1,9 +1,14 @@
 #include "calculators/calculators_windows.h"
 
+#include "calculators/basal_metabolic_rate_window.h"
+#include "calculators/body_mass_index_window.h"
 #include "shell/window_registry.h"
 
 namespace tavelin {
 
-void registerCalculatorWindows(WindowRegistry &) {}
+void registerCalculatorWindows(WindowRegistry &registry) {
+    registry.setFactory("Form51", &makeBodyMassIndexWindow);
+    registry.setFactory("Form54", &makeBasalMetabolicRateWindow);
+}
 
 } // namespace tavelin

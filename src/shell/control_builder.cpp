@@ -13,8 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace tavelin {
 namespace {
@@ -106,6 +109,7 @@ QWidget *makeButton(const ControlDesign &c, QWidget *parent) {
     auto *button = new QPushButton(qs(c.text), parent);
     button->setAutoDefault(true);
     button->setDefault(c.defaultButton);
+    button->setProperty("defaultButton", c.defaultButton);
     button->setProperty("cancelButton", c.cancelButton);
     if (!c.pointer.empty()) {
         const QPixmap shape = picture(c.pointer);
@@ -126,6 +130,26 @@ QWidget *makePicture(const ControlDesign &c, QWidget *parent) {
     return image;
 }
 
+// An option button whose caption wraps at word boundaries within its width,
+// as the designs' longer captions do ("Feet/Inch's       (#'##)" on two lines).
+class WrappingOptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = std::exchange(option.text, QString());
+        painter.drawControl(QStyle::CE_RadioButton, option);
+        const QRect area = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+        painter.drawItemText(
+            area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+            option.palette, isEnabled(), caption, QPalette::WindowText);
+    }
+};
+
 QWidget *makeControl(const ControlDesign &c, QWidget *parent) {
     switch (c.kind) {
     case ControlKind::TextBox:
@@ -133,7 +157,7 @@ QWidget *makeControl(const ControlDesign &c, QWidget *parent) {
     case ControlKind::Label:
         return makeLabel(c, parent);
     case ControlKind::OptionButton: {
-        auto *option = new QRadioButton(qs(c.text), parent);
+        auto *option = new WrappingOptionButton(qs(c.text), parent);
         applyColours(option, c, QPalette::Window, QPalette::WindowText);
         return option;
     }
@@ -183,6 +207,7 @@ std::vector<QWidget *> buildControls(const WindowDesign &design, QWidget *client
     std::map<std::string_view, QWidget *> byName;
     std::vector<QWidget *> created;
     std::vector<LineControl *> lines;
+    std::vector<std::string_view> colouredFrames;
 
     for (const ControlDesign &c : design.controls) {
         QWidget *parent = client;
@@ -194,6 +219,16 @@ std::vector<QWidget *> buildControls(const WindowDesign &design, QWidget *client
         }
         QWidget *w = makeControl(c, parent);
         w->setObjectName(qs(c.name));
+        // A frame's fore colour is its caption's alone; what the frame holds
+        // keeps the window's text colour unless it names its own.
+        if (c.kind == ControlKind::Frame && c.foreColour)
+            colouredFrames.push_back(c.name);
+        if (!c.foreColour &&
+            std::ranges::find(colouredFrames, c.container) != colouredFrames.end()) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::WindowText, client->palette().color(QPalette::WindowText));
+            w->setPalette(p);
+        }
         w->setFont(c.font ? makeFont(*c.font) : windowFont);
         if (c.kind != ControlKind::Line)
             w->setGeometry(pixelRect(c));

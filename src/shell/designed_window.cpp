@@ -5,6 +5,7 @@
 #include "shell/pictures.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -135,6 +136,23 @@ void DesignedWindow::setOuterHeightTwips(int twips) {
 void DesignedWindow::unload() {
     unloading_ = true;
     close();
+}
+
+void DesignedWindow::keyPressEvent(QKeyEvent *event) {
+    // Enter reaching the window (the focus is not on a button, which takes
+    // it itself) chooses the design's default button and nothing else;
+    // QDialog would otherwise press the first button it finds.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    for (auto *button : findChildren<QPushButton *>())
+        if (button->property("defaultButton").toBool() && button->isVisible() &&
+            button->isEnabled()) {
+            button->click();
+            return;
+        }
 }
 
 void DesignedWindow::reject() {

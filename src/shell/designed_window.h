@@ -47,6 +47,7 @@ public:
     bool isClosing() const { return closing_; }
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void reject() override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -214,6 +214,7 @@ private slots:
     void quitDialogIsBlockedByAModalWindowOpenedMeanwhile();
     void closingTheMainWindowEndsTheProgramWithoutAsking();
     void windowWithoutControlBoxIgnoresTheWindowManagersClose();
+    void enterInABoxPressesOnlyADefaultButton();
 };
 
 void ShellTests::startsWithTheMaximisedMainWindowOnly() {
@@ -491,6 +492,24 @@ void ShellTests::windowWithoutControlBoxIgnoresTheWindowManagersClose() {
     disclaimer->unload();
     settle();
     QVERIFY(!window("Form4"));
+}
+
+void ShellTests::enterInABoxPressesOnlyADefaultButton() {
+    // The calculator has no default button: Enter in its weight box presses nothing.
+    DesignedWindow *bmr = openFromMenu("bmr", "Form54");
+    QVERIFY(QTest::qWaitForWindowActive(bmr));
+    QCOMPARE(QApplication::focusWidget(), control(bmr, "Text1"));
+    resetCounts();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    QCOMPARE(beeps(), 0);
+    QVERIFY(bmr->isVisible());
+
+    // On a button, Enter presses that button.
+    control(bmr, "Command2")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    QCOMPARE(beeps(), 1);
 }
 
 QTEST_MAIN(ShellTests)

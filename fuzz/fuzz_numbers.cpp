@@ -1,0 +1,94 @@
+// Feeds arbitrary bytes to the number handling and to the calculators' rules,
+// as if typed into their boxes, and checks what must always hold.
+#include "calculators/basal_metabolic_rate.h"
+#include "calculators/body_mass_index.h"
+#include "calculators/numbers.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+using namespace tavelin;
+
+namespace {
+
+void require(bool holds, const char *what, std::string_view text) {
+    if (holds)
+        return;
+    std::fprintf(stderr, "broken: %s\ninput (%zu bytes): %.*s\n", what, text.size(),
+                 int(std::min<std::size_t>(text.size(), 200)), text.data());
+    std::abort();
+}
+
+void checkRounding(double value, std::string_view input) {
+    const std::optional<std::int16_t> whole = RoundHalfEven(value);
+    const bool inRange = std::isfinite(value) && value < 32767.5 && value >= -32768.5;
+    require(whole.has_value() == inRange, "RoundHalfEven fails exactly outside the range", input);
+    if (whole)
+        require(std::fabs(*whole - value) <= 0.5, "RoundHalfEven gives the nearest whole", input);
+}
+
+void checkText(double value, std::string_view input) {
+    const std::string text = NumberText(value);
+    if (!std::isfinite(value))
+        return;
+    require(!text.empty() && text.size() <= 24, "NumberText stays short", input);
+    const double back = ReadNumber(text);
+    require(std::isfinite(back), "NumberText reads back as a finite number", input);
+    require(back == TextRoundTrip(value), "TextRoundTrip is ReadNumber of NumberText", input);
+    require(StrictNumber(text) == back, "a written number is one whole number", input);
+    // Subnormal doubles hold fewer than 15 digits, so only normal ones can
+    // keep all of them through the text.
+    if (std::fpclassify(value) == FP_SUBNORMAL)
+        return;
+    require(NumberText(back) == text, "the 15-digit value reads back unchanged", input);
+    require(std::fabs(back - value) <= std::fabs(value) * 1e-14, "15 digits are kept", input);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+
+    const double read = ReadNumber(text);
+    require(!std::isnan(read), "ReadNumber never gives NaN", text);
+    if (const std::optional<double> strict = StrictNumber(text))
+        require(*strict == read && std::isfinite(*strict), "StrictNumber agrees with ReadNumber",
+                text);
+    checkRounding(read, text);
+    checkText(read, text);
+
+    const FeetInches height = FeetInchesText(text);
+    require(height.feet >= 0 && height.feet <= 9 && height.feet == std::floor(height.feet),
+            "feet are one digit", text);
+
+    // The same bytes taken as a double reach values no typed text gives.
+    if (size >= sizeof(double)) {
+        double raw = 0;
+        std::memcpy(&raw, data, sizeof raw);
+        checkRounding(raw, text);
+        checkText(raw, text);
+    }
+
+    // Every box of both calculators; the first byte picks the option buttons.
+    const unsigned options = size > 0 ? data[0] : 0;
+    const std::string typed(text);
+    OptionButtons bmr{options & 1 ? 1 : 2, options & 2 ? 3 : 4, 5 + int(options >> 5) % 6,
+                      options & 4 ? 11 : 12, options & 8 ? 13 : 14};
+    for (int box = 0; box < 3; ++box) {
+        BmrInput input{"80", "5'11", "40", bmr};
+        (box == 0 ? input.weight : box == 1 ? input.height : input.age) = typed;
+        const BmrOutcome outcome = CalculateMetabolicRate(input);
+        require(outcome.metabolicRate.has_value() == outcome.dailyTotal.has_value(),
+                "both results or neither", text);
+        require(!(outcome.height && outcome.metabolicRate), "a marker writes no result", text);
+    }
+    const OptionButtons bmi{options & 16 ? 1 : 2, options & 32 ? 3 : 4};
+    CalculateBodyMassIndex({typed, "175", bmi});
+    CalculateBodyMassIndex({"70", typed, bmi});
+    return 0;
+}

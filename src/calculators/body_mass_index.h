@@ -1,0 +1,28 @@
+#pragma once
+
+#include "calculators/option_buttons.h"
+
+#include <optional>
+#include <string>
+
+namespace tavelin {
+
+// What the Body Mass Index window shows when Calculate is pressed.
+struct BmiInput {
+    std::string weight;    // Text1
+    std::string height;    // Text2
+    OptionButtons options; // Option1 to Option4
+};
+
+// What the press writes; nothing at all when no unit case applies.
+struct BmiOutcome {
+    std::optional<std::string> index = {}; // Text3, unrounded, no unit phrase
+    bool showCaption = false;              // Text4 "Your BMI is"
+};
+
+// The index for whichever of the four unit cases applies. A number beyond the
+// double range, a height whose square is 0 in double precision, or an index
+// too large for a double stops the press.
+BmiOutcome CalculateBodyMassIndex(const BmiInput &input);
+
+} // namespace tavelin
