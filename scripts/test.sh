@@ -11,16 +11,24 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 echo "== Build and test"
 configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir "$TOP/build" --output-on-failure -j "$JOBS"
+ctest --test-dir "$TOP/build" --output-on-failure -j "$JOBS" | tee "$TOP/build/ctest.log"
 
 echo "== Sanitizers (address, undefined)"
 configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DTAVELIN_SANITIZE=ON -DTAVELIN_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions=$TOP/tests/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$TOP/build-asan" --output-on-failure -j "$JOBS"
+    ctest --test-dir "$TOP/build-asan" --output-on-failure -j "$JOBS" | tee "$TOP/build-asan/ctest.log"
 
 if [ -x "$TOP/fuzz/run.sh" ]; then
     echo "== Fuzzing"
     "$TOP/fuzz/run.sh"
 fi
+
+# One closing line for both test runs (set -o pipefail has already stopped on a failure).
+total=0
+for log in "$TOP/build/ctest.log" "$TOP/build-asan/ctest.log"; do
+    n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log")
+    total=$((total + ${n:-0}))
+done
+echo "tests: $total passed, 0 failed"
