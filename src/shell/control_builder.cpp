@@ -26,6 +26,12 @@ QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// A symbol-font control's text is the font's character codes; shown as the
+// pictures they stand for.
+QString designText(const ControlDesign &c) {
+    return c.font && isSymbolFace(c.font->face) ? symbolText(c.text) : qs(c.text);
+}
+
 QRect pixelRect(const ControlDesign &c) {
     return {twipsToPixels(c.left), twipsToPixels(c.top), twipsToPixels(c.width),
             twipsToPixels(c.height)};
@@ -58,7 +64,7 @@ void applyColours(QWidget *w, const ControlDesign &c, QPalette::ColorRole back,
 }
 
 QWidget *makeTextBox(const ControlDesign &c, QWidget *parent) {
-    const QString text = c.content.empty() ? qs(c.text) : contentText(c.content);
+    const QString text = c.content.empty() ? designText(c) : contentText(c.content);
     const bool bordered = c.edge != Edge::None;
     if (c.multiLine) {
         auto *box = new QPlainTextEdit(parent);
@@ -98,7 +104,7 @@ QWidget *makeLabel(const ControlDesign &c, QWidget *parent) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(horizontal(c.alignment) | Qt::AlignTop);
-    label->setText(c.content.empty() ? qs(c.text) : contentText(c.content));
+    label->setText(c.content.empty() ? designText(c) : contentText(c.content));
     if (c.edge == Edge::FixedSingle)
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     applyColours(label, c, QPalette::Window, QPalette::WindowText);

@@ -23,6 +23,42 @@ QString substituteFace(std::string_view designFace) {
     return QString::fromUtf8(designFace.data(), qsizetype(designFace.size()));
 }
 
+bool isSymbolFace(std::string_view face) {
+    return face == "Wingdings";
+}
+
+QString symbolText(std::string_view codes) {
+    QString text;
+    for (const char byte : codes) {
+        const auto code = static_cast<unsigned char>(byte);
+        char32_t symbol = code;
+        if (code >= 0x81 && code <= 0x8A)
+            symbol = U'\u2460' + (code - 0x81); // circled digits 1 to 10
+        else if (code == 0x80)
+            symbol = U'\u24EA'; // circled digit 0
+        else if (code == 0x8B)
+            symbol = U'\u24FF'; // solid circled digit 0
+        else if (code >= 0x8C && code <= 0x95)
+            symbol = U'\u2776' + (code - 0x8C); // solid circled digits 1 to 10
+        else if (code == 'J')
+            symbol = U'\u263A'; // smiling face
+        else if (code == 'L')
+            symbol = U'\u2639'; // frowning face
+        else if (code == 'N')
+            symbol = U'\u2620'; // skull and crossbones
+        else if (code == 'l')
+            symbol = U'\u25CF'; // black circle
+        else if (code == 'n')
+            symbol = U'\u25A0'; // black square
+        else if (code == 0xFC)
+            symbol = U'\u2714'; // heavy tick
+        else if (code == 0xFB)
+            symbol = U'\u2718'; // heavy cross
+        text += QChar(char16_t(symbol));
+    }
+    return text;
+}
+
 QFont makeFont(const FontSpec &spec) {
     QFont font(substituteFace(spec.face));
     font.setPointSizeF(spec.points);

@@ -20,6 +20,14 @@ inline constexpr FontSpec kDefaultFont{};
 // The free face that stands in for a design face on this platform.
 QString substituteFace(std::string_view designFace);
 
+// Whether `face` is a symbol font, whose characters are pictures.
+bool isSymbolFace(std::string_view face);
+
+// The pictures that a symbol font's character codes (one byte each) show,
+// as Unicode symbols that the substitute face draws. Codes without a known
+// picture stay as they are.
+QString symbolText(std::string_view codes);
+
 // The font to use for `spec`, with its exact point size and style.
 QFont makeFont(const FontSpec &spec);
 

@@ -1,8 +1,7 @@
 #include "shell/program.h"
 
-#include "shell/window_registry.h"
-
 #include <QApplication>
+#include <QWidget>
 
 namespace tavelin {
 namespace {
@@ -17,7 +16,10 @@ void endProgram() {
         hook()();
         return;
     }
-    WindowRegistry::instance().destroyAll();
+    // Every window goes at once; they are destroyed once the event loop has
+    // returned, never under the handler that asked for the end.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
     QCoreApplication::exit(0);
 }
 

@@ -1,5 +1,6 @@
 #include "support/window_test.h"
 
+#include "shell/control_builder.h"
 #include "shell/line_control.h"
 #include "shell/window_registry.h"
 
@@ -215,6 +216,7 @@ private slots:
     void closingTheMainWindowEndsTheProgramWithoutAsking();
     void windowWithoutControlBoxIgnoresTheWindowManagersClose();
     void enterInABoxPressesOnlyADefaultButton();
+    void symbolFontShowsItsPictures();
 };
 
 void ShellTests::startsWithTheMaximisedMainWindowOnly() {
@@ -510,6 +512,27 @@ void ShellTests::enterInABoxPressesOnlyADefaultButton() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     settle();
     QCOMPARE(beeps(), 1);
+}
+
+void ShellTests::symbolFontShowsItsPictures() {
+    // The symbol font's codes become the pictures they stand for, drawn by
+    // the substitute face: skull and crossbones, solid circled 1 and 7.
+    const FontSpec symbols{.face = "Wingdings", .points = 14.25};
+    const WindowDesign design{
+        .name = "Symbols",
+        .controls =
+            {{.kind = ControlKind::Label, .name = "Skull", .text = "N", .font = symbols},
+             {.kind = ControlKind::Label, .name = "One", .text = "\x8C ", .font = symbols},
+             {.kind = ControlKind::Label, .name = "Seven", .text = "\x92", .font = symbols}},
+    };
+    QWidget client;
+    buildControls(design, &client);
+    QCOMPARE(textOf(&client, "Skull"), QString(QChar(0x2620)));
+    QCOMPARE(textOf(&client, "One"), QString(QChar(0x2776)) + " ");
+    QCOMPARE(textOf(&client, "Seven"), QString(QChar(0x277C)));
+    const QFontMetrics metrics(makeFont(symbols));
+    for (char16_t glyph : {u'\u2620', u'\u2776', u'\u277C'})
+        QVERIFY(metrics.inFont(QChar(glyph)));
 }
 
 QTEST_MAIN(ShellTests)
