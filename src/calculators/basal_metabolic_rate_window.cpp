@@ -9,9 +9,6 @@
 namespace tavelin {
 namespace {
 
-constexpr FontSpec kSans975{.points = 9.75};
-constexpr FontSpec kSansBold{.bold = true};
-
 // Option buttons of the activity frame: 255 high at x 240, one every 360.
 ControlDesign activity(std::string_view name, int top, int width, std::string_view caption) {
     return {.kind = ControlKind::OptionButton,

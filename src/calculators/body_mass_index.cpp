@@ -37,8 +37,9 @@ BmiOutcome CalculateBodyMassIndex(const BmiInput &input) {
         const double kilograms = units.weightUnit == Pounds ? weight / PoundsPerKilogram : weight;
         const double metres =
             (units.heightUnit == Inches ? height * CentimetresPerInch : height) / 100;
+        // A square of 0 or beyond the double range leaves no index to show.
         const double square = metres * metres;
-        if (square == 0)
+        if (square == 0 || !std::isfinite(square))
             return {};
         const double index = kilograms / square;
         if (!std::isfinite(index))

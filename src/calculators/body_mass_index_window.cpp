@@ -9,10 +9,6 @@
 namespace tavelin {
 namespace {
 
-constexpr FontSpec kSans975{.points = 9.75};
-constexpr FontSpec kSansBold975{.points = 9.75, .bold = true};
-constexpr FontSpec kSansBold{.bold = true};
-
 // A label of the band grid in Frame4.
 ControlDesign band(std::string_view name, int left, int top, int width, std::string_view caption,
                    Align alignment = Align::Left, int height = 255) {

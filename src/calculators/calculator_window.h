@@ -19,7 +19,7 @@ std::string boxText(const DesignedWindow &window, const char *box);
 // Every option button of the window (named OptionN) that is selected.
 OptionButtons selectedOptions(const DesignedWindow &window);
 
-// Sets the text of a box or the caption of a label; nothing when `text` is empty.
+// Sets the text of a box or the caption of a label; nothing when `text` holds no value.
 void writeText(DesignedWindow &window, const char *control, const std::optional<std::string> &text);
 
 // Empties the boxes, in the order given.

@@ -10,8 +10,6 @@
 namespace tavelin {
 namespace {
 
-constexpr FontSpec kBoldSansSerif{.bold = true};
-
 const WindowDesign &aboutDesign() {
     static const WindowDesign design{
         .name = "Form46",
@@ -65,7 +63,7 @@ const WindowDesign &aboutDesign() {
                  .width = 1695,
                  .height = 375,
                  .text = "OK",
-                 .font = kBoldSansSerif},
+                 .font = kSansBold},
             },
         .tabOrder = {"Label2", "Label6", "Label3", "Command1"},
     };
@@ -99,7 +97,6 @@ const WindowDesign &disclaimerDesign() {
 
 const WindowDesign &spellingNotesDesign() {
     static constexpr FontSpec kComicHeading{.face = "Comic Sans MS", .points = 12};
-    static constexpr FontSpec kWordList{.points = 9.75};
     static const WindowDesign design{
         .name = "Form95",
         .controls =
@@ -148,7 +145,7 @@ const WindowDesign &spellingNotesDesign() {
                  .height = 2175,
                  .text = "Anaemia\nCentimetre\nFibre\nFoetal\nFoetus\nHaem Iron\nHaemoglobin\n"
                          "Oesophagus\nOestrogen",
-                 .font = kWordList},
+                 .font = kSans975},
                 {.kind = ControlKind::Label,
                  .name = "Label7",
                  .left = 2880,
@@ -157,7 +154,7 @@ const WindowDesign &spellingNotesDesign() {
                  .height = 2175,
                  .text = "Anemia\nCentimeter\nFiber\nFetal\nFetus\nHeme Iron\nHemoglobin\n"
                          "Esophagus\nEstrogen",
-                 .font = kWordList},
+                 .font = kSans975},
                 {.kind = ControlKind::CommandButton,
                  .name = "Command1",
                  .left = 1560,

@@ -29,6 +29,13 @@ bool answersMatch(const QString &typed, const QString &expected) {
            std::equal(typed.begin(), typed.end(), expected.begin(), &sameIgnoringCase);
 }
 
+std::optional<double> questionPoints(const QString &question) {
+    constexpr qsizetype kLongQuestion = 200;
+    if (question.size() > kLongQuestion)
+        return 8;
+    return std::nullopt;
+}
+
 QString verdictText(bool correct, const QString &expected) {
     return correct ? QStringLiteral("That is correct !")
                    : QStringLiteral("That is incorrect. The correct answer is ") + expected +

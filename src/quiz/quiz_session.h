@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace tavelin {
 
@@ -13,6 +14,12 @@ bool answersMatch(const QString &typed, const QString &expected);
 
 // What the question box says after a Submit.
 QString verdictText(bool correct, const QString &expected);
+
+// Text sizes of the question box: a verdict shows at 10 points, a question of
+// more than 200 characters at 8 so that it fits; any other question keeps the
+// size the box has.
+inline constexpr double kVerdictPoints = 10;
+std::optional<double> questionPoints(const QString &question);
 
 // The quiz's three counts. They belong to the quiz, not to one opening of its
 // window, so they live here and outlive the window; every way out resets them.

@@ -17,12 +17,8 @@ namespace tavelin {
 namespace {
 
 constexpr FontSpec kHeadingFont{.face = "Technical", .points = 26.25, .bold = true};
-constexpr FontSpec kQuestionFont{.points = 9.75, .bold = true};
 constexpr FontSpec kButtonFont{.face = "Comic Sans MS", .points = 12, .bold = true};
 constexpr std::string_view kBanana = ":/pictures/banana_pointer.svg";
-
-// Questions longer than this are shown smaller so that they fit the box.
-constexpr int kLongQuestion = 200;
 
 ControlDesign heading(std::string_view name, int left, int top, int width, std::string_view text) {
     return {.kind = ControlKind::Label,
@@ -100,7 +96,7 @@ const WindowDesign &quizDesign() {
                      .top = 840,
                      .width = 5535,
                      .height = 1215,
-                     .font = kQuestionFont,
+                     .font = kSansBold975,
                      .backColour = kLightGrey,
                      .tabStop = false,
                      .multiLine = true},
@@ -199,8 +195,8 @@ void setQuestionBoxColour(DesignedWindow *quiz, std::uint32_t bgr) {
 }
 
 void fitLongQuestion(DesignedWindow *quiz) {
-    if (controlText(part(quiz, "Text2")).size() > kLongQuestion)
-        setQuestionBoxSize(quiz, 8);
+    if (const auto points = questionPoints(controlText(part(quiz, "Text2"))))
+        setQuestionBoxSize(quiz, *points);
 }
 
 void ShowNextQuestion(DesignedWindow *quiz) {
@@ -229,7 +225,7 @@ void SubmitAnswer(DesignedWindow *quiz) {
     beep();
     const QuizSession::Judgement judgement = quizSession().submit(controlText(part(quiz, "Text3")));
     setQuestionBoxColour(quiz, kBlue);
-    setQuestionBoxSize(quiz, 10);
+    setQuestionBoxSize(quiz, kVerdictPoints);
     setControlText(part(quiz, "Text2"), judgement.verdict);
     setControlText(part(quiz, "Text4"), QString::number(quizSession().correctCount()));
     setControlText(part(quiz, "Text5"), QString::number(quizSession().wrongCount()));

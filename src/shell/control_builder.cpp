@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -90,6 +91,7 @@ QWidget *makeTextBox(const ControlDesign &c, QWidget *parent) {
         return box;
     }
     auto *box = new QLineEdit(parent);
+    box->setMaxLength(std::numeric_limits<int>::max()); // a box takes text of any length
     box->setFrame(bordered);
     box->setText(text);
     box->setCursorPosition(0);

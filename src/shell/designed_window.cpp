@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QWindow>
 
 namespace tavelin {
 namespace {
@@ -106,6 +107,10 @@ void DesignedWindow::showAsDesigned(Qt::WindowModality modality) {
     else
         show();
     if (firstShow) {
+        // An empty caption must stay empty; the platform would put the
+        // program's name in the title bar instead.
+        if (settings_.caption.empty())
+            windowHandle()->setTitle(QStringLiteral(" "));
         // QDialog hands the opening focus over as if by Tab, which selects a
         // line box's text; a window opens with the caret at the start instead.
         if (auto *box = qobject_cast<QLineEdit *>(focusWidget())) {

@@ -14,8 +14,11 @@ struct FontSpec {
     bool underline = false;
 };
 
-// The face a window takes when it names none.
+// The face a window takes when it names none, and the variants most controls name.
 inline constexpr FontSpec kDefaultFont{};
+inline constexpr FontSpec kSansBold{.bold = true};
+inline constexpr FontSpec kSans975{.points = 9.75};
+inline constexpr FontSpec kSansBold975{.points = 9.75, .bold = true};
 
 // The free face that stands in for a design face on this platform.
 QString substituteFace(std::string_view designFace);

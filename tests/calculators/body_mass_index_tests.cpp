@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"HeightBeyondDoubleRange", {"70", "1E400", {1, 3}}, std::nullopt},
                     Row{"HeightSquaredIsZero", {"70", "1E-300", {1, 3}}, std::nullopt},
                     Row{"IndexBeyondDoubleRange", {"1E300", "1E-10", {1, 3}}, std::nullopt},
+                    Row{"HeightSquaredBeyondDoubleRange", {"70", "1E200", {1, 3}}, std::nullopt},
+                    Row{"InchesSquaredBeyondDoubleRange", {"70", "8E307", {1, 4}}, std::nullopt},
                     Row{"VeryLongWeight", {std::string(5000, '9'), "175", {1, 3}}, std::nullopt}),
     rowName);
 

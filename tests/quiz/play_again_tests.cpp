@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QWindow>
 
 using namespace tavelin;
 
@@ -45,6 +46,7 @@ void PlayAgainTests::theQuestionAfterTwoHundredAsksToPlayAgain() {
     QCOMPARE(modalWindow(), dialog);
     QCOMPARE(dialog->parentWidget(), quiz);
     QCOMPARE(dialog->windowTitle(), QString());
+    QCOMPARE(dialog->windowHandle()->title(), QStringLiteral(" ")); // not the program's name
     QCOMPARE(textOf(dialog, "Label1"),
              QStringLiteral("You have completed all 200 questions. Do you wish to start again ?") +
                  QString(9, ' '));

@@ -7,6 +7,7 @@
 
 using tavelin::answersMatch;
 using tavelin::QuestionBank;
+using tavelin::questionPoints;
 using tavelin::QuizSession;
 using tavelin::verdictText;
 
@@ -72,6 +73,17 @@ const QuestionBank &smallBank() {
     static const QuestionBank bank =
         QuestionBank::fromTsv("1\tOne (3) ?\tOne\n2\tTwo (3) ?\tTwo\n3\tThree (5) ?\tThree\n");
     return bank;
+}
+
+TEST(QuestionSize, OnlyQuestionsOverTwoHundredCharactersShrink) {
+    EXPECT_EQ(questionPoints(QString(200, QLatin1Char('x'))), std::nullopt);
+    EXPECT_EQ(questionPoints(QString(201, QLatin1Char('x'))), 8.0);
+    EXPECT_EQ(questionPoints(QString()), std::nullopt);
+    // The bank's five long questions are the ones that shrink.
+    int longOnes = 0;
+    for (int n = 1; n <= 200; ++n)
+        longOnes += questionPoints(QuestionBank::standard().question(n)) ? 1 : 0;
+    EXPECT_EQ(longOnes, 5);
 }
 
 TEST(QuizSession, StartsAtZeroAndPutsTheEntriesInOrder) {
