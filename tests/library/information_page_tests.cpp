@@ -6,15 +6,19 @@
 #include "shell/main_menu.h"
 #include "shell/window_registry.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <map>
 #include <memory>
 #include <set>
@@ -73,6 +77,28 @@ QWidget *focusBoxOf(QWidget *page, const InformationPageDesign &row) {
     return row.focusBox ? page->findChild<QLineEdit *>(qs(row.focusBox->name)) : nullptr;
 }
 
+// The bottom edge, in viewport pixels, of the last line of the article that
+// shows any text, as the box has laid it out at its own width and font.
+// Blank lines and wrapped runs of tabs after it show nothing, so they may
+// fall below the box.
+qreal lastTextLineBottom(const QPlainTextEdit &box) {
+    const QTextDocument &document = *box.document();
+    const QAbstractTextDocumentLayout &layout = *document.documentLayout();
+    qreal blockTop = document.documentMargin(); // the first line starts below the margin
+    qreal bottom = blockTop;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF bounds = layout.blockBoundingRect(block); // lays the block out
+        const QTextLayout &lines = *block.layout();
+        for (int i = 0; i < lines.lineCount(); ++i) {
+            const QTextLine line = lines.lineAt(i);
+            if (!block.text().mid(line.textStart(), line.textLength()).trimmed().isEmpty())
+                bottom = blockTop + line.y() + line.height();
+        }
+        blockTop += bounds.height();
+    }
+    return bottom;
+}
+
 std::unique_ptr<QMenu> contextMenu(QPlainTextEdit *box) {
     return std::unique_ptr<QMenu>(box->createStandardContextMenu());
 }
@@ -108,6 +134,8 @@ private slots:
     void editsAreGoneWhenThePageOpensAgain();
     void resizingMovesNothingAndUncoversTheFocusBox_data() { addPageRows(true); }
     void resizingMovesNothingAndUncoversTheFocusBox();
+    void articleFitsItsBox_data();
+    void articleFitsItsBox();
     void form5AndForm42UncoverTheirFocusBoxesWhereDesigned();
     void maximisedPagesKeepTheArticleInTheCorner();
 };
@@ -214,8 +242,8 @@ void InformationPageTests::keysTypedAtOnceGoIntoTheFocusBox() {
     QCOMPARE(articleOf(page)->toPlainText(), before);
     // The caret starts at the beginning of the box: a bordered box keeps its "Text2" after it.
     if (auto *box = qobject_cast<QLineEdit *>(focusBoxOf(page, row)))
-        QCOMPARE(box->text(), row.focusBox->bordered ? QStringLiteral("dietText2")
-                                                     : QStringLiteral("diet"));
+        QCOMPARE(box->text(),
+                 row.focusBox->bordered ? QStringLiteral("dietText2") : QStringLiteral("diet"));
     QCOMPARE(beeps(), 1);
 }
 
@@ -351,6 +379,31 @@ void InformationPageTests::resizingMovesNothingAndUncoversTheFocusBox() {
     settle();
     QCOMPARE(article->geometry(), articleAt);
     QCOMPARE(box->geometry(), boxAt);
+}
+
+void InformationPageTests::articleFitsItsBox_data() {
+    QTest::addColumn<QString>("form");
+    for (const InformationPageDesign &page : informationPages())
+        if (!page.scrolls)
+            QTest::newRow(page.window.data()) << qs(page.window);
+}
+
+// A box without a scroll bar shows only what fits: the whole article must,
+// at the substitute face and size the page uses.
+void InformationPageTests::articleFitsItsBox() {
+    QFETCH(QString, form);
+    const InformationPageDesign &row = *pageRow(form);
+    DesignedWindow *page = openFromMenu(row.menuItem.data(), qPrintable(form));
+    QVERIFY(page);
+    settle();
+    const QPlainTextEdit &article = *articleOf(page);
+    QCOMPARE(article.viewport()->width(), twipsToPixels(row.width));
+    const qreal bottom = lastTextLineBottom(article);
+    const int height = article.viewport()->height();
+    const qreal lines = (bottom - height) / QFontMetricsF(article.font()).lineSpacing();
+    QVERIFY2(bottom <= height, qPrintable(QStringLiteral("%1 px below the box (%2 lines)")
+                                              .arg(bottom - height)
+                                              .arg(lines, 0, 'f', 1)));
 }
 
 void InformationPageTests::form5AndForm42UncoverTheirFocusBoxesWhereDesigned() {
