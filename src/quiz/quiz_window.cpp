@@ -7,6 +7,7 @@
 #include "shell/control_builder.h"
 #include "shell/designed_window.h"
 #include "shell/menu_design.h"
+#include "shell/qt_text.h"
 #include "shell/window_registry.h"
 
 #include <QApplication>
@@ -257,8 +258,7 @@ void onMenuCommand(DesignedWindow *quiz, const MenuItemDesign &item) {
     else if (item.name == "qabout")
         ShowQuizAbout(quiz);
     else
-        StartAtQuestion(
-            quiz, QString::fromUtf8(item.caption.data(), qsizetype(item.caption.size())).toInt());
+        StartAtQuestion(quiz, toQString(item.caption).toInt());
 }
 
 // The counter frames keep the system's face colour on the grey window.

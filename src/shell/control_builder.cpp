@@ -3,6 +3,7 @@
 #include "shell/colours.h"
 #include "shell/line_control.h"
 #include "shell/pictures.h"
+#include "shell/qt_text.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -23,14 +24,10 @@
 namespace tavelin {
 namespace {
 
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 // A symbol-font control's text is the font's character codes; shown as the
 // pictures they stand for.
 QString designText(const ControlDesign &c) {
-    return c.font && isSymbolFace(c.font->face) ? symbolText(c.text) : qs(c.text);
+    return c.font && isSymbolFace(c.font->face) ? symbolText(c.text) : toQString(c.text);
 }
 
 QRect pixelRect(const ControlDesign &c) {
@@ -114,7 +111,7 @@ QWidget *makeLabel(const ControlDesign &c, QWidget *parent) {
 }
 
 QWidget *makeButton(const ControlDesign &c, QWidget *parent) {
-    auto *button = new QPushButton(qs(c.text), parent);
+    auto *button = new QPushButton(toQString(c.text), parent);
     button->setAutoDefault(true);
     button->setDefault(c.defaultButton);
     button->setProperty("defaultButton", c.defaultButton);
@@ -165,14 +162,14 @@ QWidget *makeControl(const ControlDesign &c, QWidget *parent) {
     case ControlKind::Label:
         return makeLabel(c, parent);
     case ControlKind::OptionButton: {
-        auto *option = new WrappingOptionButton(qs(c.text), parent);
+        auto *option = new WrappingOptionButton(toQString(c.text), parent);
         applyColours(option, c, QPalette::Window, QPalette::WindowText);
         return option;
     }
     case ControlKind::CommandButton:
         return makeButton(c, parent);
     case ControlKind::Frame: {
-        auto *frame = new QGroupBox(qs(c.text), parent);
+        auto *frame = new QGroupBox(toQString(c.text), parent);
         applyColours(frame, c, QPalette::Window, QPalette::WindowText);
         return frame;
     }
@@ -204,7 +201,7 @@ Qt::FocusPolicy focusPolicy(const ControlDesign &c) {
 } // namespace
 
 QString contentText(std::string_view resource) {
-    QFile file(qs(resource));
+    QFile file(toQString(resource));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
@@ -226,7 +223,7 @@ std::vector<QWidget *> buildControls(const WindowDesign &design, QWidget *client
                 parent = it->second;
         }
         QWidget *w = makeControl(c, parent);
-        w->setObjectName(qs(c.name));
+        w->setObjectName(toQString(c.name));
         // A frame's fore colour is its caption's alone; what the frame holds
         // keeps the window's text colour unless it names its own.
         if (c.kind == ControlKind::Frame && c.foreColour)

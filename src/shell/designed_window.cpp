@@ -3,6 +3,7 @@
 #include "shell/colours.h"
 #include "shell/control_builder.h"
 #include "shell/pictures.h"
+#include "shell/qt_text.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -32,16 +33,12 @@ Qt::WindowFlags flagsFor(const WindowSettings &s) {
     return flags;
 }
 
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 } // namespace
 
 DesignedWindow::DesignedWindow(const WindowSettings &settings, QWidget *parent)
     : QDialog(parent, flagsFor(settings)), settings_(settings), client_(new QWidget(this)) {
-    setObjectName(text(settings.name));
-    setWindowTitle(text(settings.caption));
+    setObjectName(toQString(settings.name));
+    setWindowTitle(toQString(settings.caption));
     setWindowIcon(appIcon());
     setSizeGripEnabled(false);
     client_->setObjectName(QStringLiteral("clientArea"));
@@ -59,6 +56,7 @@ DesignedWindow::DesignedWindow(const WindowSettings &settings, QWidget *parent)
 }
 
 void DesignedWindow::build(const WindowDesign &design) {
+    Q_ASSERT_X(design.name == settings_.name, "DesignedWindow::build", "design of another window");
     setFont(makeFont(design.font));
     tabOrder_ = buildControls(design, client_);
 }

@@ -28,9 +28,10 @@ public:
     QMenuBar *addMenuBar(const std::vector<MenuItemDesign> &items,
                          const std::function<void(const MenuItemDesign &)> &onCommand);
 
-    // The named control; nullptr when there is none.
+    // The named control of this window (not of a window it opened); nullptr
+    // when there is none.
     template <class T = QWidget> T *control(const char *name) const {
-        return findChild<T *>(QString::fromLatin1(name));
+        return client_->findChild<T *>(QString::fromLatin1(name));
     }
 
     // Shows the window as designed: normal or maximised, modal or not, and on

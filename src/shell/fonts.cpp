@@ -1,5 +1,7 @@
 #include "shell/fonts.h"
 
+#include "shell/qt_text.h"
+
 #include <array>
 #include <utility>
 
@@ -19,8 +21,8 @@ QString substituteFace(std::string_view designFace) {
     }};
     for (const auto &[design, free] : map)
         if (design == designFace)
-            return QString::fromUtf8(free.data(), qsizetype(free.size()));
-    return QString::fromUtf8(designFace.data(), qsizetype(designFace.size()));
+            return toQString(free);
+    return toQString(designFace);
 }
 
 bool isSymbolFace(std::string_view face) {

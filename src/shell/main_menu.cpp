@@ -88,7 +88,7 @@ const std::vector<MenuItemDesign> &mainMenu() {
             {.name = "wddw", .caption = "Why Diets Don't Work", .opens = "Form84"},
             {.name = "ibmr", .caption = "What You Eat vs How Much You Eat", .opens = "Form86"},
             {.name = "lfaS", .caption = " Low-Fat Alternatives to High-Fat Foods", .opens = "Form87"},
-            {.name = "WLB", .caption = "\"Permanent Weight-Loss\" Program", .opens = "Form88"},
+            {.name = "WLB", .caption = "The \"Permanent Weight-Loss\" Program", .opens = "Form88"},
             {.name = "WLT", .caption = "Weight-Loss Tips", .opens = "Form85"},
             {.name = "CYWL", .caption = "Calculate Your Weight-Loss Timetable", .opens = "Form89"},
             {.name = "s6", .caption = "-"},

@@ -69,9 +69,18 @@ void MainWindow::OpenFromMenu(const MenuItemDesign &item) {
     // A modal window takes all input; the main menu waits until it has gone.
     if (QApplication::activeModalWidget())
         return;
+    if (item.name == "quitmenu") {
+        ShowQuitDialog();
+        return;
+    }
     beep();
-    const bool modal = item.name != "quitmenu";
-    WindowRegistry::instance().open(item.opens, this, modal);
+    WindowRegistry::instance().open(item.opens, this, true);
+}
+
+void MainWindow::ShowQuitDialog() {
+    beep();
+    // The one window that leaves the main window working beside it.
+    WindowRegistry::instance().open("Form2", this, false);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

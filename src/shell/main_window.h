@@ -21,6 +21,7 @@ protected:
 
 private:
     void OpenFromMenu(const MenuItemDesign &item);
+    void ShowQuitDialog();
 };
 
 } // namespace tavelin

@@ -1,5 +1,7 @@
 #include "shell/pictures.h"
 
+#include "shell/qt_text.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -16,7 +18,7 @@ QIcon appIcon() {
 }
 
 QPixmap picture(std::string_view resource, QSize size) {
-    QSvgRenderer renderer(QString::fromUtf8(resource.data(), qsizetype(resource.size())));
+    QSvgRenderer renderer(toQString(resource));
     if (!renderer.isValid())
         return {};
     if (size.isEmpty())

@@ -99,7 +99,7 @@ constexpr std::array kWindows = {
     WindowSettings{.name = "Form85", .caption = "Weight-Loss Tips", .left = 510, .top = 990, .width = 8445, .height = 5505},
     WindowSettings{.name = "Form86", .caption = "What You Eat vs How Much You Eat", .left = 360, .top = 1275, .width = 8820, .height = 5280},
     WindowSettings{.name = "Form87", .caption = "Low-Fat/Energy Alternatives to High-Fat/Energy Foods", .left = 255, .top = 1170, .width = 9000, .height = 5250},
-    WindowSettings{.name = "Form88", .caption = "\"Permanent Weight-Loss\" Program", .left = 60, .top = 345, .width = 9495, .height = 6390, .maximised = true},
+    WindowSettings{.name = "Form88", .caption = "The \"Permanent Weight-Loss\" Program", .left = 60, .top = 345, .width = 9495, .height = 6390, .maximised = true},
     WindowSettings{.name = "Form89", .caption = "Calculate Your Weight-Loss Timetable", .left = 2535, .top = 1170, .width = 4380, .height = 2550},
     WindowSettings{.name = "Form95", .caption = "Help", .left = 2475, .top = 1395, .width = 4545, .height = 4800},
     WindowSettings{.name = "Form96", .caption = "Copying / Printing Text", .left = 1380, .top = 2265, .width = 6690, .height = 2400},

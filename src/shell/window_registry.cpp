@@ -1,25 +1,20 @@
 #include "shell/window_registry.h"
 
 #include "shell/designed_window.h"
+#include "shell/qt_text.h"
 
 namespace tavelin {
-namespace {
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-} // namespace
-
 WindowRegistry &WindowRegistry::instance() {
     static WindowRegistry registry;
     return registry;
 }
 
 void WindowRegistry::setFactory(std::string_view name, Factory factory) {
-    factories_[qs(name)] = std::move(factory);
+    factories_[toQString(name)] = std::move(factory);
 }
 
 DesignedWindow *WindowRegistry::create(std::string_view name, QWidget *parent) const {
-    if (auto it = factories_.find(qs(name)); it != factories_.end() && it->second)
+    if (auto it = factories_.find(toQString(name)); it != factories_.end() && it->second)
         return it->second(parent);
     const WindowSettings *settings = findWindowSettings(name);
     return settings ? new DesignedWindow(*settings, parent) : nullptr;
@@ -33,9 +28,9 @@ DesignedWindow *WindowRegistry::open(std::string_view name, QWidget *opener, boo
         window = create(name, modal ? opener : nullptr);
         if (!window)
             return nullptr;
-        live_[qs(name)] = window;
+        live_[toQString(name)] = window;
         QObject::connect(window, &QObject::destroyed,
-                         [this, key = qs(name), object = static_cast<QObject *>(window)] {
+                         [this, key = toQString(name), object = static_cast<QObject *>(window)] {
                              auto it = live_.find(key);
                              if (it != live_.end() &&
                                  (it->second.isNull() || it->second.data() == object))
@@ -47,7 +42,7 @@ DesignedWindow *WindowRegistry::open(std::string_view name, QWidget *opener, boo
 }
 
 DesignedWindow *WindowRegistry::find(std::string_view name) const {
-    auto it = live_.find(qs(name));
+    auto it = live_.find(toQString(name));
     if (it == live_.end() || it->second.isNull())
         return nullptr;
     auto *window = static_cast<DesignedWindow *>(it->second.data());

@@ -2,6 +2,7 @@
 
 #include "shell/control_builder.h"
 #include "shell/line_control.h"
+#include "shell/program.h"
 #include "shell/window_registry.h"
 
 #include <QAction>
@@ -120,8 +121,8 @@ const MenuRow kMenu[] = {
      "What You Eat vs How Much You Eat"},
     {"Weight-Loss", "lfaS", " Low-Fat Alternatives to High-Fat Foods", "", "Form87",
      "Low-Fat/Energy Alternatives to High-Fat/Energy Foods"},
-    {"Weight-Loss", "WLB", "\"Permanent Weight-Loss\" Program", "", "Form88",
-     "\"Permanent Weight-Loss\" Program"},
+    {"Weight-Loss", "WLB", "The \"Permanent Weight-Loss\" Program", "", "Form88",
+     "The \"Permanent Weight-Loss\" Program"},
     {"Weight-Loss", "WLT", "Weight-Loss Tips", "", "Form85", "Weight-Loss Tips"},
     {"Weight-Loss", "CYWL", "Calculate Your Weight-Loss Timetable", "", "Form89",
      "Calculate Your Weight-Loss Timetable"},
@@ -213,10 +214,14 @@ private slots:
     void quitWhileVisibleBringsItToTheFrontWithOneMoreBeep();
     void quitDialogClosedByItsCloseBoxIsBuiltAnew();
     void quitDialogIsBlockedByAModalWindowOpenedMeanwhile();
+    void closingTheMainWindowEndsTheProgramWithoutAsking_data();
     void closingTheMainWindowEndsTheProgramWithoutAsking();
+    void clicksOnTheMainWindowDoNothingWhileAModalWindowIsOpen();
     void windowWithoutControlBoxIgnoresTheWindowManagersClose();
     void enterInABoxPressesOnlyADefaultButton();
     void symbolFontShowsItsPictures();
+    // Last: it asks the application to quit.
+    void endingTheProgramTakesEveryWindowAway();
 };
 
 void ShellTests::startsWithTheMaximisedMainWindowOnly() {
@@ -475,15 +480,50 @@ void ShellTests::quitDialogIsBlockedByAModalWindowOpenedMeanwhile() {
     QCOMPARE(endRequests(), 1);
 }
 
+void ShellTests::closingTheMainWindowEndsTheProgramWithoutAsking_data() {
+    QTest::addColumn<bool>("quitDialogVisible");
+    QTest::newRow("Quit? hidden by No") << false;
+    QTest::newRow("Quit? on show") << true;
+}
+
 void ShellTests::closingTheMainWindowEndsTheProgramWithoutAsking() {
+    QFETCH(bool, quitDialogVisible);
     DesignedWindow *quit = openFromMenu("quitmenu", "Form2");
-    click(quit, "Command2");
+    if (!quitDialogVisible)
+        click(quit, "Command2");
+    mainWindow()->activateWindow();
     resetCounts();
     mainWindow()->close();
     settle();
     QCOMPARE(endRequests(), 1);
     QCOMPARE(beeps(), 0);
-    QVERIFY(!window("Form2") || !window("Form2")->isVisible());
+    QCOMPARE(quit->isVisible(), quitDialogVisible); // no question asked, nothing changed
+}
+
+void ShellTests::clicksOnTheMainWindowDoNothingWhileAModalWindowIsOpen() {
+    DesignedWindow *bmr = openFromMenu("bmr", "Form54");
+    QVERIFY(QTest::qWaitForWindowActive(bmr));
+    resetCounts();
+    QMenuBar *bar = mainWindow()->menuBar();
+    QAction *help = mainWindow()->findChild<QMenu *>("help")->menuAction();
+    const QPoint onHelp = bar->mapTo(mainWindow(), bar->actionGeometry(help).center());
+    QTest::mouseClick(mainWindow()->windowHandle(), Qt::LeftButton, {}, onHelp);
+    settle();
+    QVERIFY(!mainWindow()->findChild<QMenu *>("help")->isVisible());
+    QCOMPARE(modalWindow(), bmr);
+    QCOMPARE(beeps(), 0);
+}
+
+void ShellTests::endingTheProgramTakesEveryWindowAway() {
+    // The real end, not the tests' stand-in: every window goes at once,
+    // shown or hidden, and nothing else happens.
+    openFromMenu("quitmenu", "Form2");
+    mainWindow()->activateWindow();
+    openFromMenu("vo", "Form5");
+    setEndProgramHook({});
+    endProgram();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
 }
 
 void ShellTests::windowWithoutControlBoxIgnoresTheWindowManagersClose() {
