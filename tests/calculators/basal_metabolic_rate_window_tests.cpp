@@ -367,6 +367,9 @@ void BasalMetabolicRateWindowTests::clearEmptiesTheBoxesAndKeepsTheOptions() {
     click(w, "Command1");
     QCOMPARE(textOf(w, "Text5"), QStringLiteral("1884 cal's per day"));
     const QString paragraph = textOf(w, "Text4");
+    // Results the user typed over go too.
+    type(w, "Text3", " mine");
+    type(w, "Text5", " mine");
 
     resetCounts();
     click(w, "Command2");

@@ -228,6 +228,10 @@ void BodyMassIndexWindowTests::workedExamples() {
     QVERIFY(control(w, "Text4")->isVisible());
     // A long result shows its beginning.
     QCOMPARE(qobject_cast<QLineEdit *>(control(w, "Text3"))->cursorPosition(), 0);
+    // The band grid stays as designed whatever the result.
+    for (const tavelin::test::ControlRow &row : kControls)
+        if (QByteArray(row.container) == "Frame4")
+            QCOMPARE(textOf(w, row.name), QString::fromUtf8(row.text));
 }
 
 void BodyMassIndexWindowTests::failedPressLeavesTheResultAndItsCaption_data() {
