@@ -211,7 +211,6 @@ DesignedWindow *makeSpellingNotesWindow(QWidget *parent) {
 const InformationPageDesign &copyingHintsPage() {
     static constexpr InformationPageDesign kCopyingHints{
         .window = "Form96",
-        .menuItem = "pct",
         .width = 6495,
         .height = 2295,
         .points = 9.75,

@@ -22,11 +22,9 @@ struct FocusBox {
 };
 
 // One page of the kind InformationPage: its window (caption, bounds, boxes come
-// from the window catalogue), the menu item that opens it, and its article box
-// `Text1` in twips.
+// from the window catalogue) and its article box `Text1` in twips.
 struct InformationPageDesign {
     std::string_view window;
-    std::string_view menuItem;
     int left = 120;
     int top = 120;
     int width = 0;

@@ -3,7 +3,6 @@
 #include "library/help_windows.h"
 #include "library/page_catalogue.h"
 #include "shell/control_builder.h"
-#include "shell/main_menu.h"
 #include "shell/window_registry.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -19,7 +18,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <map>
 #include <memory>
 #include <set>
 
@@ -44,15 +42,6 @@ QRect pixels(int left, int top, int width, int height) {
 }
 
 // The window each main-menu command opens, by item name.
-void collectCommands(const std::vector<MenuItemDesign> &items,
-                     std::map<std::string_view, std::string_view> &out) {
-    for (const MenuItemDesign &item : items) {
-        if (!item.opens.empty())
-            out[item.name] = item.opens;
-        collectCommands(item.items, out);
-    }
-}
-
 // The page in the catalogue, or the Copying / Printing Text window, which is a
 // page of the same kind opened from the Help menu.
 const InformationPageDesign *pageRow(const QString &form) {
@@ -141,13 +130,10 @@ private slots:
 };
 
 void InformationPageTests::catalogueKeepsTheRulesOfThePages() {
-    std::map<std::string_view, std::string_view> commands;
-    collectCommands(mainMenu(), commands);
     std::set<std::string_view> names, unlocked, withoutFocusBox, scrolling;
     for (const InformationPageDesign &page : informationPages()) {
         const QByteArray form(page.window.data(), qsizetype(page.window.size()));
         QVERIFY2(names.insert(page.window).second, form);
-        QCOMPARE(commands[page.menuItem], page.window);
         const WindowSettings *window = findWindowSettings(page.window);
         QVERIFY2(window, form);
         QVERIFY2(page.points == 8.25 || page.points == 9.75, form);
@@ -183,7 +169,7 @@ void InformationPageTests::catalogueKeepsTheRulesOfThePages() {
 void InformationPageTests::pageOpensAsDesigned() {
     QFETCH(QString, form);
     const InformationPageDesign &row = *pageRow(form);
-    DesignedWindow *page = openFromMenu(row.menuItem.data(), qPrintable(form));
+    DesignedWindow *page = openWindow(qPrintable(form));
     QVERIFY(page);
     QCOMPARE(beeps(), 1);
     QCOMPARE(modalWindow(), page);
@@ -230,7 +216,7 @@ void InformationPageTests::pageOpensAsDesigned() {
 void InformationPageTests::keysTypedAtOnceGoIntoTheFocusBox() {
     QFETCH(QString, form);
     const InformationPageDesign &row = *pageRow(form);
-    DesignedWindow *page = openFromMenu(row.menuItem.data(), qPrintable(form));
+    DesignedWindow *page = openWindow(qPrintable(form));
     QVERIFY(QTest::qWaitForWindowActive(page));
     const QString before = articleOf(page)->toPlainText();
     for (char key : QByteArray("diet"))
@@ -250,7 +236,7 @@ void InformationPageTests::keysTypedAtOnceGoIntoTheFocusBox() {
 void InformationPageTests::tabNeverEntersTheArticle() {
     QFETCH(QString, form);
     const InformationPageDesign &row = *pageRow(form);
-    DesignedWindow *page = openFromMenu(row.menuItem.data(), qPrintable(form));
+    DesignedWindow *page = openWindow(qPrintable(form));
     QVERIFY(QTest::qWaitForWindowActive(page));
     QPlainTextEdit *article = articleOf(page);
     QWidget *box = focusBoxOf(page, row);
@@ -273,7 +259,7 @@ void InformationPageTests::tabNeverEntersTheArticle() {
 void InformationPageTests::clickShowsTheCaretAndLockedTextStays() {
     QFETCH(QString, form);
     const InformationPageDesign &row = *pageRow(form);
-    DesignedWindow *page = openFromMenu(row.menuItem.data(), qPrintable(form));
+    DesignedWindow *page = openWindow(qPrintable(form));
     QVERIFY(QTest::qWaitForWindowActive(page));
     QPlainTextEdit *article = articleOf(page);
     QTest::mouseClick(article->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
@@ -306,7 +292,7 @@ void InformationPageTests::clickShowsTheCaretAndLockedTextStays() {
 void InformationPageTests::contextMenuCopiesTheWholeArticle() {
     QFETCH(QString, form);
     const InformationPageDesign &row = *pageRow(form);
-    DesignedWindow *page = openFromMenu(row.menuItem.data(), qPrintable(form));
+    DesignedWindow *page = openWindow(qPrintable(form));
     QPlainTextEdit *article = articleOf(page);
     QCOMPARE(article->contextMenuPolicy(), Qt::DefaultContextMenu);
     QApplication::clipboard()->clear();
@@ -339,7 +325,7 @@ void InformationPageTests::editsAreGoneWhenThePageOpensAgain_data() {
 void InformationPageTests::editsAreGoneWhenThePageOpensAgain() {
     QFETCH(QString, form);
     const InformationPageDesign &row = *pageRow(form);
-    DesignedWindow *page = openFromMenu(row.menuItem.data(), qPrintable(form));
+    DesignedWindow *page = openWindow(qPrintable(form));
     QVERIFY(QTest::qWaitForWindowActive(page));
     QPlainTextEdit *article = articleOf(page);
     QTest::mouseClick(article->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
@@ -352,7 +338,7 @@ void InformationPageTests::editsAreGoneWhenThePageOpensAgain() {
     settle();
     QVERIFY(!window(qPrintable(form)));
 
-    page = openFromMenu(row.menuItem.data(), qPrintable(form));
+    page = openWindow(qPrintable(form));
     QVERIFY(page);
     QCOMPARE(articleOf(page)->toPlainText(), stored);
     QCOMPARE(beeps(), 2);
@@ -361,7 +347,7 @@ void InformationPageTests::editsAreGoneWhenThePageOpensAgain() {
 void InformationPageTests::resizingMovesNothingAndUncoversTheFocusBox() {
     QFETCH(QString, form);
     const InformationPageDesign &row = *pageRow(form);
-    DesignedWindow *page = openFromMenu(row.menuItem.data(), qPrintable(form));
+    DesignedWindow *page = openWindow(qPrintable(form));
     page->showNormal();
     settle();
     QPlainTextEdit *article = articleOf(page);
@@ -393,7 +379,7 @@ void InformationPageTests::articleFitsItsBox_data() {
 void InformationPageTests::articleFitsItsBox() {
     QFETCH(QString, form);
     const InformationPageDesign &row = *pageRow(form);
-    DesignedWindow *page = openFromMenu(row.menuItem.data(), qPrintable(form));
+    DesignedWindow *page = openWindow(qPrintable(form));
     QVERIFY(page);
     settle();
     const QPlainTextEdit &article = *articleOf(page);
@@ -448,7 +434,7 @@ void InformationPageTests::form5AndForm42UncoverTheirFocusBoxesWhereDesigned() {
 void InformationPageTests::maximisedPagesKeepTheArticleInTheCorner() {
     for (const char *form : {"Form21", "Form41"}) {
         const InformationPageDesign &row = *pageRow(form);
-        DesignedWindow *page = openFromMenu(row.menuItem.data(), form);
+        DesignedWindow *page = openWindow(form);
         QVERIFY(page);
         QVERIFY(page->isMaximized());
         QCOMPARE(articleOf(page)->geometry(), pixels(row.left, row.top, row.width, row.height));

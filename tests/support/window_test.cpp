@@ -3,6 +3,7 @@
 #include "shell/application.h"
 #include "shell/beep.h"
 #include "shell/control_builder.h"
+#include "shell/main_menu.h"
 #include "shell/program.h"
 #include "shell/window_registry.h"
 
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <string>
 
 namespace tavelin::test {
 
@@ -63,6 +65,24 @@ DesignedWindow *WindowTest::openFromMenu(const char *action, const char *form) {
     item->trigger();
     settle();
     return window(form);
+}
+
+namespace {
+const MenuItemDesign *commandOpening(const std::vector<MenuItemDesign> &items,
+                                     std::string_view form) {
+    for (const MenuItemDesign &item : items) {
+        if (item.opens == form)
+            return &item;
+        if (const MenuItemDesign *found = commandOpening(item.items, form))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+DesignedWindow *WindowTest::openWindow(const char *form) {
+    const MenuItemDesign *command = commandOpening(mainMenu(), form);
+    return command ? openFromMenu(std::string(command->name).c_str(), form) : nullptr;
 }
 
 DesignedWindow *WindowTest::window(const char *form) {

@@ -27,6 +27,8 @@ protected:
 
     // Chooses the main-menu command `action` and returns window `form` if it exists then.
     DesignedWindow *openFromMenu(const char *action, const char *form);
+    // Chooses the main-menu command that opens window `form` and returns it.
+    DesignedWindow *openWindow(const char *form);
     // The existing (shown or hidden) window `form`, or nullptr.
     static DesignedWindow *window(const char *form);
     // The modal window on top, if any.
