@@ -262,6 +262,13 @@ TEST(QuestionBank, QuotedEntriesAreExact) {
 TEST(QuestionBank, RepeatsWhereListed) {
     EXPECT_EQ(bank().question(60), bank().question(179));
     EXPECT_EQ(bank().answer(60), bank().answer(179));
+    // Apart from that one pair, no question is asked twice in the same words.
+    std::map<QString, int> asked;
+    for (const auto &entry : bank().entries()) {
+        const auto [earlier, isNew] = asked.emplace(entry.question.simplified().toLower(), entry.number);
+        if (!isNew && !(earlier->second == 60 && entry.number == 179))
+            ADD_FAILURE() << "entries " << earlier->second << " and " << entry.number << " ask the same";
+    }
     std::set<QString> answers, ignoringCase;
     for (const auto &entry : bank().entries()) {
         answers.insert(entry.answer);
