@@ -46,10 +46,8 @@ private slots:
     void resultBoxAndCaptionLookAsDesigned();
     void conversions_data();
     void conversions();
-    void outsideTheRangeNothingIsWritten_data();
-    void outsideTheRangeNothingIsWritten();
-    void readingZeroGetsTheMarker_data();
-    void readingZeroGetsTheMarker();
+    void refusedValuesWriteNoResult_data();
+    void refusedValuesWriteNoResult();
     void resultAndCaptionShowBeforeTheChecks();
     void otherModeEmptiesBothBoxesAndKeepsTheResultShown();
     void clearHidesTheResultAndKeepsTheMode();
@@ -207,37 +205,48 @@ void UnitConverterWindowTests::conversions() {
     QVERIFY(shown(w, "Text2") && shown(w, "Label4"));
 }
 
-void UnitConverterWindowTests::outsideTheRangeNothingIsWritten_data() {
+void UnitConverterWindowTests::refusedValuesWriteNoResult_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("typed");
-    auto row = [](const char *name, const char *mode, const char *typed) {
-        QTest::newRow(name) << QString::fromLatin1(mode) << QString::fromLatin1(typed);
+    QTest::addColumn<bool>("marked"); // reads as 0, so the marker replaces it
+    auto row = [](const QByteArray &name, const char *mode, const QByteArray &typed, bool marked) {
+        QTest::newRow(name.constData())
+            << QString::fromLatin1(mode) << QString::fromUtf8(typed) << marked;
     };
-    row("1001 kg", "Command1", "1001");
-    row("2201 lb", "Command2", "2201");
-    row("301 cm", "Command3", "301");
-    row("10001 g", "Command5", "10001");
-    row("400 oz", "Command6", "400");
-    row("negative kg", "Command1", "-70");
-    row("negative lb", "Command2", "-154");
-    row("negative cm", "Command3", "-1");
-    row("negative feet and inches", "Command4", "-5'11");
-    row("negative g", "Command5", "-100");
-    row("negative oz", "Command6", "-1");
-    row("beyond double range, kg", "Command1", "1E400");
-    row("beyond double range, g", "Command5", "1E400");
-    row("minus beyond double range, feet", "Command4", "-1E400");
-    row("thousands of digits, cm", "Command3", QByteArray(4000, '9').constData());
+    row("1001 kg", "Command1", "1001", false);
+    row("2201 lb", "Command2", "2201", false);
+    row("301 cm", "Command3", "301", false);
+    row("10001 g", "Command5", "10001", false);
+    row("400 oz", "Command6", "400", false);
+    row("negative kg", "Command1", "-70", false);
+    row("negative lb", "Command2", "-154", false);
+    row("negative cm", "Command3", "-1", false);
+    row("negative feet and inches", "Command4", "-5'11", false);
+    row("negative g", "Command5", "-100", false);
+    row("negative oz", "Command6", "-1", false);
+    row("beyond double range, kg", "Command1", "1E400", false);
+    row("beyond double range, g", "Command5", "1E400", false);
+    row("minus beyond double range, feet", "Command4", "-1E400", false);
+    row("thousands of digits, cm", "Command3", QByteArray(4000, '9'), false);
+    row("empty", "Command1", "", true);
+    row("blanks and line breaks", "Command2", "  \r\n\t", true);
+    row("letters", "Command5", "lots", true);
+    row("0", "Command6", "0", true);
+    row("0.0", "Command3", "0.0", true);
+    row("too small to hold", "Command1", "1E-400", true);
+    row("0'11", "Command4", "0'11", true);
+    row("'11", "Command4", "'11", true);
+    row("emoji", "Command3", "\xF0\x9F\x8D\x8E", true);
+    row("lone sign", "Command5", "-", true);
 }
 
-void UnitConverterWindowTests::outsideTheRangeNothingIsWritten() {
+void UnitConverterWindowTests::refusedValuesWriteNoResult() {
     QFETCH(QString, mode);
     QFETCH(QString, typed);
+    QFETCH(bool, marked);
     DesignedWindow *w = open();
-    click(w, qPrintable(mode));
     // The earlier result is whatever a conversion wrote last.
-    setControlText(control(w, "Text1"), QStringLiteral("1"));
-    click(w, "Command7");
+    convert(w, qPrintable(mode), QStringLiteral("1"));
     const QString earlier = textOf(w, "Text2");
     QVERIFY(!earlier.isEmpty());
     setControlText(control(w, "Text1"), typed);
@@ -245,40 +254,10 @@ void UnitConverterWindowTests::outsideTheRangeNothingIsWritten() {
     click(w, "Command7");
     QCOMPARE(beeps(), 1);
     QCOMPARE(textOf(w, "Text2"), earlier);
-    QCOMPARE(textOf(w, "Text1"), typed);
+    QCOMPARE(textOf(w, "Text1"), marked ? kMarker : typed);
     QVERIFY(shown(w, "Text2") && shown(w, "Label4"));
-}
-
-void UnitConverterWindowTests::readingZeroGetsTheMarker_data() {
-    QTest::addColumn<QString>("mode");
-    QTest::addColumn<QString>("typed");
-    auto row = [](const char *name, const char *mode, const char *typed) {
-        QTest::newRow(name) << QString::fromLatin1(mode) << QString::fromUtf8(typed);
-    };
-    row("empty", "Command1", "");
-    row("blanks and line breaks", "Command2", "  \r\n\t");
-    row("letters", "Command5", "lots");
-    row("0", "Command6", "0");
-    row("0.0", "Command3", "0.0");
-    row("too small to hold", "Command1", "1E-400");
-    row("0'11", "Command4", "0'11");
-    row("'11", "Command4", "'11");
-    row("emoji", "Command3", "\xF0\x9F\x8D\x8E");
-    row("lone sign", "Command5", "-");
-}
-
-void UnitConverterWindowTests::readingZeroGetsTheMarker() {
-    QFETCH(QString, mode);
-    QFETCH(QString, typed);
-    DesignedWindow *w = open();
-    convert(w, qPrintable(mode), QStringLiteral("1"));
-    const QString earlier = textOf(w, "Text2");
-    setControlText(control(w, "Text1"), typed);
-    resetCounts();
-    click(w, "Command7");
-    QCOMPARE(beeps(), 1);
-    QCOMPARE(textOf(w, "Text1"), kMarker);
-    QCOMPARE(textOf(w, "Text2"), earlier);
+    if (!marked)
+        return;
     // The marker itself reads as 0, so pressing again repeats it.
     click(w, "Command7");
     QCOMPARE(textOf(w, "Text1"), kMarker);
