@@ -65,4 +65,26 @@ BENCHMARK_CAPTURE(PressCalculate, BodyMassIndex, "Form51", {{"Text1", "70"}, {"T
                   {"Option1", "Option3"})
     ->Unit(benchmark::kMicrosecond);
 
+// One conversion press of a converter, after its mode button where it has one.
+void PressConvert(benchmark::State &state, const char *form, const char *mode, const char *box,
+                  const char *typed, const char *button) {
+    tavelin::registerAllWindows();
+    tavelin::DesignedWindow *window =
+        tavelin::WindowRegistry::instance().open(form, nullptr, false);
+    settle();
+    if (mode)
+        window->control<QAbstractButton>(mode)->click();
+    tavelin::setControlText(window->control(box), QString::fromLatin1(typed));
+    auto *convert = window->control<QAbstractButton>(button);
+    for (auto _ : state)
+        convert->click();
+    window->unload();
+    settle();
+}
+
+BENCHMARK_CAPTURE(PressConvert, EnergyConverter, "Form48", nullptr, "Text1", "1000", "Command2")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PressConvert, UnitConverter, "Form49", "Command4", "Text1", "5'11", "Command7")
+    ->Unit(benchmark::kMicrosecond);
+
 } // namespace

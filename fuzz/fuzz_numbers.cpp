@@ -2,7 +2,9 @@
 // as if typed into their boxes, and checks what must always hold.
 #include "calculators/basal_metabolic_rate.h"
 #include "calculators/body_mass_index.h"
+#include "calculators/energy_converter.h"
 #include "calculators/numbers.h"
+#include "calculators/unit_converter.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 using namespace tavelin;
 
@@ -90,5 +93,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const OptionButtons bmi{options & 16 ? 1 : 2, options & 32 ? 3 : 4};
     CalculateBodyMassIndex({typed, "175", bmi});
     CalculateBodyMassIndex({"70", typed, bmi});
+
+    // Both converters: every amount in range converts, to whole digits alone.
+    const std::pair<std::optional<std::string>, double> energy[] = {
+        {ConvertKilojoulesToCalories(typed), 32636},
+        {ConvertCaloriesToKilojoules(typed), 7801},
+    };
+    for (const auto &[result, bound] : energy) {
+        require(result.has_value() == (read > 0 && read < bound), "converts exactly in range",
+                text);
+        require(!result || (!result->empty() &&
+                            result->find_first_not_of("0123456789") == std::string::npos),
+                "a conversion writes a whole number", text);
+    }
+    for (const ConversionMode &mode : ConversionModes()) {
+        const UnitConversionOutcome outcome =
+            ConvertUnits({typed, std::string(mode.kind), std::string(mode.direction)});
+        require(outcome.value.has_value() == (read == 0), "the marker exactly for 0", text);
+        require(!(outcome.value && outcome.result), "a marker writes no result", text);
+    }
     return 0;
 }

@@ -2,11 +2,15 @@
 
 #include "calculators/basal_metabolic_rate_window.h"
 #include "calculators/body_mass_index_window.h"
+#include "calculators/energy_converter_window.h"
+#include "calculators/unit_converter_window.h"
 #include "shell/window_registry.h"
 
 namespace tavelin {
 
 void registerCalculatorWindows(WindowRegistry &registry) {
+    registry.setFactory("Form48", &makeEnergyConverterWindow);
+    registry.setFactory("Form49", &makeUnitConverterWindow);
     registry.setFactory("Form51", &makeBodyMassIndexWindow);
     registry.setFactory("Form54", &makeBasalMetabolicRateWindow);
 }

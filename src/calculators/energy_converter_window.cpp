@@ -1,0 +1,73 @@
+#include "calculators/energy_converter_window.h"
+
+#include "calculators/calculator_window.h"
+#include "calculators/energy_converter.h"
+#include "shell/beep.h"
+#include "shell/designed_window.h"
+
+namespace tavelin {
+namespace {
+
+const WindowDesign &energyConverterDesign() {
+    using enum ControlKind;
+    // One control a row, as the design lists them.
+    // clang-format off
+    static const WindowDesign design{
+        .name = "Form48",
+        .controls = {
+            {.kind = Label, .name = "Label2",
+             .left = 360, .top = 480, .width = 975, .height = 255, .text = "Kilojoules",
+             .font = kSans975},
+            {.kind = TextBox, .name = "Text1",
+             .left = 1440, .top = 360, .width = 1935, .height = 375, .font = kSans975},
+            {.kind = Label, .name = "Label3",
+             .left = 1680, .top = 720, .width = 1455, .height = 255, .text = "(max input: 32,635)"},
+            {.kind = Label, .name = "Label1",
+             .left = 360, .top = 1440, .width = 855, .height = 255, .text = "Calories",
+             .font = kSans975},
+            {.kind = TextBox, .name = "Text2",
+             .left = 1440, .top = 1320, .width = 1935, .height = 375, .font = kSans975},
+            {.kind = Label, .name = "Label4",
+             .left = 1680, .top = 1680, .width = 1455, .height = 255, .text = "(max input 7,800)"},
+            {.kind = CommandButton, .name = "Command2",
+             .left = 120, .top = 2160, .width = 1815, .height = 375,
+             .text = "Kilojoules to Calories"},
+            {.kind = CommandButton, .name = "Command3",
+             .left = 120, .top = 2640, .width = 1815, .height = 375,
+             .text = "Calories to Kilojoules"},
+            {.kind = CommandButton, .name = "Command1",
+             .left = 2160, .top = 2160, .width = 1455, .height = 855, .text = "Clear All Values"},
+        },
+        .tabOrder = {"Text1", "Text2", "Command2", "Command3", "Command1"},
+    };
+    // clang-format on
+    return design;
+}
+
+void ConvertKilojoulesToCalories(DesignedWindow &window) {
+    beep();
+    writeText(window, "Text2", tavelin::ConvertKilojoulesToCalories(boxText(window, "Text1")));
+}
+
+void ConvertCaloriesToKilojoules(DesignedWindow &window) {
+    beep();
+    writeText(window, "Text1", tavelin::ConvertCaloriesToKilojoules(boxText(window, "Text2")));
+}
+
+void ClearEnergyConverter(DesignedWindow &window) {
+    beep();
+    emptyBoxes(window, {"Text1", "Text2"});
+}
+
+} // namespace
+
+DesignedWindow *makeEnergyConverterWindow(QWidget *parent) {
+    auto *window = new DesignedWindow(*findWindowSettings("Form48"), parent);
+    window->build(energyConverterDesign());
+    onClick(window, "Command2", &ConvertKilojoulesToCalories);
+    onClick(window, "Command3", &ConvertCaloriesToKilojoules);
+    onClick(window, "Command1", &ClearEnergyConverter);
+    return window;
+}
+
+} // namespace tavelin
