@@ -108,7 +108,8 @@ EnergyOutcome CalculateEnergyRequirements(const EnergyInput &input) {
     if (options.isSelected(Male) && (options.isSelected(Pregnant) || options.isSelected(Lactating)))
         return {};
 
-    // Without a height unit the text is still read as feet and inches.
+    // Without a height unit the text is still read as feet and inches. A height
+    // too large for whole centimetres is refused here, before anything shows.
     double centimetres = height;
     if (!options.isSelected(Centimetres)) {
         const std::optional<std::int16_t> rounded =
@@ -150,14 +151,16 @@ EnergyOutcome CalculateEnergyRequirements(const EnergyInput &input) {
         outcome.sugars = ResultText(row.sugars, kGrams);
         outcome.fats = ResultText(row.fats, kGrams);
     } else if (age < 10) {
-        int kilojoules = ChildEnergyTable(chosenSex(options), age);
+        // The grams come from the kilojoules whichever unit is shown.
+        const int kilojoules = ChildEnergyTable(chosenSex(options), age);
         const auto grams = [](double share) { return ResultText(*RoundHalfEven(share), kGrams); };
         outcome.carbohydrates = grams(kilojoules / kKilojoulesPerCarbohydrateGram);
         outcome.sugars = grams(kilojoules / kKilojoulesPerSugarGram);
         outcome.fats = grams(kilojoules * kFatShareOfEnergy / kKilojoulesPerFatGram);
-        if (options.isSelected(Calories))
-            kilojoules = *RoundHalfEven(kilojoules / KilojoulesPerCalorie);
-        outcome.energy = ResultText(kilojoules, unitPhrase);
+        const int energy = options.isSelected(Calories)
+                               ? *RoundHalfEven(kilojoules / KilojoulesPerCalorie)
+                               : kilojoules;
+        outcome.energy = ResultText(energy, unitPhrase);
     } else {
         return outcome;
     }
