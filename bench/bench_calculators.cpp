@@ -64,6 +64,10 @@ BENCHMARK_CAPTURE(PressCalculate, BasalMetabolicRate, "Form54",
 BENCHMARK_CAPTURE(PressCalculate, BodyMassIndex, "Form51", {{"Text1", "70"}, {"Text2", "175"}},
                   {"Option1", "Option3"})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PressCalculate, EnergyRequirements, "Form56",
+                  {{"Text2", "58"}, {"Text3", "172"}, {"Text4", "24"}},
+                  {"Option7", "Option4", "Option5", "Option10", "Option12", "Option15"})
+    ->Unit(benchmark::kMicrosecond);
 
 // One conversion press of a converter, after its mode button where it has one.
 void PressConvert(benchmark::State &state, const char *form, const char *mode, const char *box,

@@ -4,6 +4,7 @@
 #include "calculators/body_mass_index_window.h"
 #include "calculators/energy_converter_window.h"
 #include "calculators/unit_converter_window.h"
+#include "calculators/energy_requirements_window.h"
 #include "shell/window_registry.h"
 
 namespace tavelin {
@@ -13,6 +14,7 @@ void registerCalculatorWindows(WindowRegistry &registry) {
     registry.setFactory("Form49", &makeUnitConverterWindow);
     registry.setFactory("Form51", &makeBodyMassIndexWindow);
     registry.setFactory("Form54", &makeBasalMetabolicRateWindow);
+    registry.setFactory("Form56", &makeEnergyRequirementsWindow);
 }
 
 } // namespace tavelin

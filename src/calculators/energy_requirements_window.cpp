@@ -1,0 +1,183 @@
+#include "calculators/energy_requirements_window.h"
+
+#include "calculators/calculator_window.h"
+#include "calculators/energy_requirements.h"
+#include "shell/beep.h"
+#include "shell/designed_window.h"
+
+namespace tavelin {
+namespace {
+
+ControlDesign option(std::string_view name, std::string_view frame, int top, int width,
+                     std::string_view caption, int height = 255) {
+    return {.kind = ControlKind::OptionButton,
+            .name = name,
+            .container = frame,
+            .left = 240,
+            .top = top,
+            .width = width,
+            .height = height,
+            .text = caption};
+}
+
+ControlDesign box(std::string_view name, std::string_view frame) {
+    return {.kind = ControlKind::TextBox,
+            .name = name,
+            .container = frame,
+            .left = 360,
+            .top = 360,
+            .width = 855,
+            .height = 375,
+            .font = kSans975};
+}
+
+// A caption of the results frame, bold at x 240.
+ControlDesign caption(std::string_view name, int top, int width, std::string_view text) {
+    return {.kind = ControlKind::Label,
+            .name = name,
+            .container = "Frame7",
+            .left = 240,
+            .top = top,
+            .width = width,
+            .height = 255,
+            .text = text,
+            .font = kSansBold};
+}
+
+ControlDesign result(std::string_view name, int left, int top, int width,
+                     std::string_view text = {}, bool visible = true) {
+    return {.kind = ControlKind::Label,
+            .name = name,
+            .container = "Frame7",
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = 255,
+            .text = text,
+            .visible = visible};
+}
+
+const WindowDesign &energyRequirementsDesign() {
+    using enum ControlKind;
+    // One control a row, as the design lists them.
+    // clang-format off
+    static const WindowDesign design{
+        .name = "Form56",
+        .controls = {
+            {.kind = Frame, .name = "Frame2",
+             .left = 120, .top = 120, .width = 1575, .height = 975, .text = "Gender"},
+            option("Option7", "Frame2", 240, 975, " Female "),
+            option("Option8", "Frame2", 480, 735, " Male "),
+
+            {.kind = Frame, .name = "Frame4",
+             .left = 120, .top = 1200, .width = 1575, .height = 1455, .text = "Ideal Weight"},
+            box("Text2", "Frame4"),
+            option("Option3", "Frame4", 840, 615, "lb's"),
+            option("Option4", "Frame4", 1080, 615, "kg's"),
+
+            {.kind = Frame, .name = "Frame3",
+             .left = 120, .top = 2760, .width = 1575, .height = 1695, .text = "Height"},
+            box("Text3", "Frame3"),
+            option("Option6", "Frame3", 840, 1215, "Feet/Inches      (#'##)", 375),
+            option("Option5", "Frame3", 1320, 1215, "cm's"),
+
+            {.kind = Frame, .name = "Frame8",
+             .left = 1800, .top = 120, .width = 1575, .height = 975, .text = "Age"},
+            box("Text4", "Frame8"),
+
+            {.kind = Frame, .name = "Frame5",
+             .left = 1800, .top = 1200, .width = 1695, .height = 1095, .text = "Status"},
+            option("Option9", "Frame5", 240, 1095, "Normal"),
+            option("Option10", "Frame5", 480, 1215, "Pregnant"),
+            option("Option1", "Frame5", 720, 1215, "Lactating"),
+
+            {.kind = Frame, .name = "Frame6",
+             .left = 1800, .top = 2400, .width = 1695, .height = 1095, .text = "Country"},
+            option("Option12", "Frame6", 240, 1215, "Aust/NZ"),
+            option("Option13", "Frame6", 480, 1215, "U.S.A."),
+            option("Option14", "Frame6", 720, 1095, "Other"),
+
+            {.kind = Frame, .name = "Frame9",
+             .left = 1800, .top = 3600, .width = 1695, .height = 855, .text = "Measurement"},
+            option("Option15", "Frame9", 240, 975, "Kilojoules"),
+            option("Option16", "Frame9", 480, 855, "Calories"),
+
+            {.kind = Frame, .name = "Frame7",
+             .left = 3600, .top = 120, .width = 3375, .height = 4815,
+             .text = "Your Daily Requirements"},
+            caption("Label1", 360, 735, "Energy:"),
+            result("Label2", 480, 600, 2775),
+            caption("Label3", 960, 735, "Protein:"),
+            result("Label4", 480, 1200, 2775),
+            caption("Label5", 1560, 2175, "Complex Carbohydrates:"),
+            result("Label6", 480, 1800, 2775),
+            caption("Label7", 2160, 735, "Sugars:"),
+            result("Label17", 480, 2400, 1095, "Not More than", false),
+            result("Label8", 1560, 2400, 1695),
+            caption("Label9", 2760, 1095, "Fats:"),
+            result("Label16", 480, 3000, 1095, "Not More than ", false),
+            result("Label10", 1560, 3000, 1695),
+            caption("Label11", 3360, 1215, "Dietary Fibre:"),
+            result("Label12", 480, 3600, 2775),
+            caption("Label13", 3960, 1095, "Cholesterol:"),
+            result("Label14", 480, 4200, 2775),
+
+            {.kind = CommandButton, .name = "Command1",
+             .left = 120, .top = 4560, .width = 1575, .height = 495, .text = "Calculate",
+             .font = kSansBold},
+            {.kind = CommandButton, .name = "Command2",
+             .left = 1800, .top = 4560, .width = 1695, .height = 495, .text = "Clear",
+             .font = kSansBold},
+            {.kind = Label, .name = "Label15",
+             .left = 120, .top = 5160, .width = 6855, .height = 495,
+             .content = ":/content/calculators/energy_note.txt",
+             .font = FontSpec{.face = "MS Serif", .points = 6.75}},
+        },
+        .tabOrder = {"Option7", "Option8", "Text2", "Option3", "Option4", "Text3", "Option6",
+                     "Option5", "Text4", "Option9", "Option10", "Option1", "Option12",
+                     "Option13", "Option14", "Option15", "Option16", "Command1", "Command2"},
+    };
+    // clang-format on
+    return design;
+}
+
+void CalculateEnergyRequirements(DesignedWindow &window) {
+    beep();
+    setShown(window, "Label16", true);
+    setShown(window, "Label17", true);
+    // The rules of the same name decide everything; the window only shows it.
+    const EnergyOutcome outcome = tavelin::CalculateEnergyRequirements({
+        .weight = boxText(window, "Text2"),
+        .height = boxText(window, "Text3"),
+        .age = boxText(window, "Text4"),
+        .options = selectedOptions(window),
+    });
+    writeText(window, "Text3", outcome.height);
+    writeText(window, "Label2", outcome.energy);
+    writeText(window, "Label4", outcome.protein);
+    writeText(window, "Label6", outcome.carbohydrates);
+    writeText(window, "Label8", outcome.sugars);
+    writeText(window, "Label10", outcome.fats);
+    writeText(window, "Label12", outcome.fibre);
+    writeText(window, "Label14", outcome.cholesterol);
+}
+
+void ClearEnergyRequirements(DesignedWindow &window) {
+    beep();
+    emptyBoxes(window, {"Text4", "Text2", "Text3", "Label2", "Label4", "Label6", "Label8",
+                        "Label10", "Label12", "Label14"});
+    setShown(window, "Label16", false);
+    setShown(window, "Label17", false);
+}
+
+} // namespace
+
+DesignedWindow *makeEnergyRequirementsWindow(QWidget *parent) {
+    auto *window = new DesignedWindow(*findWindowSettings("Form56"), parent);
+    window->build(energyRequirementsDesign());
+    onClick(window, "Command1", &CalculateEnergyRequirements);
+    onClick(window, "Command2", &ClearEnergyRequirements);
+    return window;
+}
+
+} // namespace tavelin

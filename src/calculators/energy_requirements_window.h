@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace tavelin {
+
+class DesignedWindow;
+
+// The "Calculate Your Daily Energy/Macronutrient Requirements" window, Form56,
+// built from its design.
+DesignedWindow *makeEnergyRequirementsWindow(QWidget *parent);
+
+} // namespace tavelin
