@@ -136,7 +136,8 @@ EnergyOutcome CalculateEnergyRequirements(const EnergyInput &input) {
 
     EnergyOutcome outcome{
         .protein = NumberText(protein),
-        .fibre = options.isSelected(UnitedStates) ? "25 to 35 milligrams" : "30 to 40 milligrams",
+        // Fibre is eaten by the gram (the Dietary Fibre page gives the same 30 to 40 grams).
+        .fibre = options.isSelected(UnitedStates) ? "25 to 35 grams" : "30 to 40 grams",
         .cholesterol = "Not more than 250 milligrams",
     };
 

@@ -23,7 +23,7 @@ void PrintTo(const Row &row, std::ostream *out) {
 
 EnergyOutcome figures(const char *energy, const char *protein, const char *carbohydrates,
                       const char *sugars, const char *fats,
-                      const char *fibre = "30 to 40 milligrams") {
+                      const char *fibre = "30 to 40 grams") {
     return {.energy = energy,
             .protein = protein,
             .carbohydrates = carbohydrates,
@@ -35,7 +35,7 @@ EnergyOutcome figures(const char *energy, const char *protein, const char *carbo
 
 // The end when no rule gives energy figures: a bare protein number beside the
 // fibre and cholesterol texts.
-EnergyOutcome proteinOnly(const char *protein, const char *fibre = "30 to 40 milligrams") {
+EnergyOutcome proteinOnly(const char *protein, const char *fibre = "30 to 40 grams") {
     return {.protein = protein, .fibre = fibre, .cholesterol = "Not more than 250 milligrams"};
 }
 
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"AmericanManOf40",
                         {"150", "5'10", "40", {3, 6, 8, 9, 13, 16}},
                         figures("2271 to 2581 calories", "54 grams", "297 to 338 grams",
-                                "59 to 68 grams", "77 to 88 grams", "25 to 35 milligrams")},
+                                "59 to 68 grams", "77 to 88 grams", "25 to 35 grams")},
                     Row{"BoyOf5",
                         {"20", "110", "5", {4, 5, 8, 9, 14, 16}},
                         figures("1816 calories", "15 grams", "238 grams", "48 grams", "62 grams")},
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"NoWeightUnitPassesWithNoWeight",
             {"60", "165", "25", {5, 7, 9, 13, 15}},
             figures("7900 to 9000 kilojoules", "0 grams", "247 to 281 grams", "49 to 56 grams",
-                    "64 to 73 grams", "25 to 35 milligrams")},
+                    "64 to 73 grams", "25 to 35 grams")},
         Row{"NoStatusPassesAsLactating",
             {"58", "172", "24", {4, 5, 7, 14, 15}},
             figures("10000 to 13200 kilojoules", "60 grams", "313 to 413 grams", "63 to 83 grams",
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"PregnantFromPounds",
                         {"130", "165", "25", {3, 5, 7, 10, 13, 15}},
                         figures("8750 to 10100 kilojoules", "53 grams", "273 to 316 grams",
-                                "55 to 63 grams", "71 to 82 grams", "25 to 35 milligrams")},
+                                "55 to 63 grams", "71 to 82 grams", "25 to 35 grams")},
                     Row{"MaleWithoutStatusGetsLactationExtra",
                         {"80", "175", "40", {4, 5, 8, 12, 15}},
                         figures("9500 to 10800 kilojoules", "76 grams", "297 to 338 grams",
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"NoSexAt10AndOver", {"60", "165", "25", {4, 5, 9, 12, 15}}, proteinOnly("45")},
         Row{"NoEnergyUnitAt10AndOver",
             {"60", "165", "10", {4, 5, 7, 9, 13}},
-            proteinOnly("48", "25 to 35 milligrams")}),
+            proteinOnly("48", "25 to 35 grams")}),
     rowName);
 
 } // namespace

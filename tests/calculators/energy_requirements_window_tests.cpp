@@ -118,7 +118,7 @@ void EnergyRequirementsWindowTests::workedExamples_data() {
     QTest::addColumn<QString>("age");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QStringList>("shown");
-    const QString fibre = QStringLiteral("30 to 40 milligrams");
+    const QString fibre = QStringLiteral("30 to 40 grams");
     QTest::newRow("woman of 25")
         << "60"
         << "165"
@@ -134,7 +134,7 @@ void EnergyRequirementsWindowTests::workedExamples_data() {
                        "297 to 338 grams",
                        "59 to 68 grams",
                        "77 to 88 grams",
-                       "25 to 35 milligrams",
+                       "25 to 35 grams",
                        kCholesterol};
     QTest::newRow("boy of 5") << "20"
                               << "110"
@@ -332,12 +332,12 @@ void EnergyRequirementsWindowTests::captionsShowAndFiguresEmptyBeforeTheChecks()
     resetCounts();
     press(w, "60", "165", "0.5", {});
     QCOMPARE(beeps(), 1);
-    QCOMPARE(results(w), (QStringList{"", "", "", "", "", "25 to 35 milligrams", kCholesterol}));
+    QCOMPARE(results(w), (QStringList{"", "", "", "", "", "25 to 35 grams", kCholesterol}));
     QVERIFY(control(w, "Label16")->isVisible() && control(w, "Label17")->isVisible());
 
     // A male with Pregnant is refused the same way.
     press(w, "60", "165", "25", {"Option8", "Option10"});
-    QCOMPARE(results(w), (QStringList{"", "", "", "", "", "25 to 35 milligrams", kCholesterol}));
+    QCOMPARE(results(w), (QStringList{"", "", "", "", "", "25 to 35 grams", kCholesterol}));
 }
 
 void EnergyRequirementsWindowTests::missingApostropheMarksTheHeightAndALaterPressStops() {
@@ -347,7 +347,7 @@ void EnergyRequirementsWindowTests::missingApostropheMarksTheHeightAndALaterPres
     QCOMPARE(textOf(w, "Label2"), QStringLiteral("7900 to 9000 kilojoules"));
     press(w, "60", "5 6", "25", {});
     QCOMPARE(textOf(w, "Text3"), QStringLiteral("error"));
-    QCOMPARE(results(w), (QStringList{"", "", "", "", "", "30 to 40 milligrams", kCholesterol}));
+    QCOMPARE(results(w), (QStringList{"", "", "", "", "", "30 to 40 grams", kCholesterol}));
     // The marker reads as 0 and stops the next press at the height check.
     click(w, "Command1");
     QCOMPARE(textOf(w, "Text3"), QStringLiteral("error"));
@@ -361,7 +361,7 @@ void EnergyRequirementsWindowTests::missingApostropheMarksTheHeightAndALaterPres
 void EnergyRequirementsWindowTests::withoutAnEnergyRuleOnlyProteinFibreAndCholesterolShow() {
     DesignedWindow *w = open();
     press(w, "60", "165", "25", {"Option4", "Option5", "Option9", "Option12", "Option15"});
-    QCOMPARE(results(w), (QStringList{"", "45", "", "", "", "30 to 40 milligrams", kCholesterol}));
+    QCOMPARE(results(w), (QStringList{"", "45", "", "", "", "30 to 40 grams", kCholesterol}));
 }
 
 void EnergyRequirementsWindowTests::clearEmptiesEverythingAndHidesTheCaptions() {
