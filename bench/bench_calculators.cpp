@@ -64,5 +64,8 @@ BENCHMARK_CAPTURE(PressCalculate, BasalMetabolicRate, "Form54",
 BENCHMARK_CAPTURE(PressCalculate, BodyMassIndex, "Form51", {{"Text1", "70"}, {"Text2", "175"}},
                   {"Option1", "Option3"})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PressCalculate, VitaminMineralRequirements, "Form55", {{"Text1", "30"}},
+                  {"Option1", "Option6"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

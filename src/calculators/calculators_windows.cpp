@@ -2,6 +2,7 @@
 
 #include "calculators/basal_metabolic_rate_window.h"
 #include "calculators/body_mass_index_window.h"
+#include "calculators/vitamin_mineral_requirements_window.h"
 #include "shell/window_registry.h"
 
 namespace tavelin {
@@ -9,6 +10,7 @@ namespace tavelin {
 void registerCalculatorWindows(WindowRegistry &registry) {
     registry.setFactory("Form51", &makeBodyMassIndexWindow);
     registry.setFactory("Form54", &makeBasalMetabolicRateWindow);
+    registry.setFactory("Form55", &makeVitaminMineralRequirementsWindow);
 }
 
 } // namespace tavelin
