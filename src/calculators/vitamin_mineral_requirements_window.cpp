@@ -57,40 +57,33 @@ constexpr int kFirstRowTop = 240;
 constexpr int kRowStep = 360;
 constexpr int kRowHeight = 255;
 
+// A label of a result row; all but Vitamin A's name keep the face colour.
+ControlDesign rowLabel(const ResultRow &row, std::string_view name, int left, int top, int width,
+                       std::string_view text) {
+    return {.kind = ControlKind::Label,
+            .name = name,
+            .container = row.frame,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = kRowHeight,
+            .text = text,
+            .backColour = name == "Label15" ? kLightGrey : kFaceColour};
+}
+
 void addRows(std::vector<ControlDesign> &controls) {
     for (int i = 0; i < int(std::size(kRows)); ++i) {
         const ResultRow &row = kRows[i];
         const int top = kFirstRowTop + kRowStep * (i % kRowsPerFrame);
-        controls.push_back({.kind = ControlKind::Label,
-                            .name = row.nameLabel,
-                            .container = row.frame,
-                            .left = 120,
-                            .top = top,
-                            .width = row.nameWidth,
-                            .height = kRowHeight,
-                            .text = row.name,
-                            .font = kSans975,
-                            .backColour = row.nameLabel == "Label15" ? kLightGrey : kFaceColour});
-        controls.push_back({.kind = ControlKind::Label,
-                            .name = row.valueLabel,
-                            .container = row.frame,
-                            .left = 1320,
-                            .top = top,
-                            .width = 975,
-                            .height = kRowHeight,
-                            .font = kSans975,
-                            .backColour = kFaceColour,
-                            .alignment = Align::Centre,
-                            .edge = Edge::FixedSingle});
-        controls.push_back({.kind = ControlKind::Label,
-                            .name = row.unitLabel,
-                            .container = row.frame,
-                            .left = 2400,
-                            .top = top,
-                            .width = row.unitWidth,
-                            .height = kRowHeight,
-                            .text = row.unit,
-                            .backColour = kFaceColour});
+        ControlDesign name = rowLabel(row, row.nameLabel, 120, top, row.nameWidth, row.name);
+        name.font = kSans975;
+        ControlDesign value = rowLabel(row, row.valueLabel, 1320, top, 975, {});
+        value.font = kSans975;
+        value.alignment = Align::Centre;
+        value.edge = Edge::FixedSingle;
+        controls.insert(
+            controls.end(),
+            {name, value, rowLabel(row, row.unitLabel, 2400, top, row.unitWidth, row.unit)});
     }
 }
 

@@ -87,6 +87,53 @@ INSTANTIATE_TEST_SUITE_P(TypedAges, ChooseRequirementGroupTest,
                                          Row{"LeadingPoint", {".5E1", {2, 6}}, 6}),
                          rowName);
 
+// The groups as the summary of the tests reads, the other way round: by status
+// first, then by the age bands of each sex.
+RequirementGroup summarisedGroup(bool male, int status, double age) {
+    const bool adult = age >= 19;
+    if (status != 6 && age < 65)
+        return status == 7 ? (adult ? 1 : 2) : (adult ? 3 : 4);
+    if (age < 4)
+        return 5;
+    if (age < 8)
+        return 6;
+    const int firstYouthGroup = male ? 7 : 10;
+    if (age < 12)
+        return firstYouthGroup;
+    if (age < 16)
+        return firstYouthGroup + 1;
+    if (age < 19)
+        return firstYouthGroup + 2;
+    if (male)
+        return age < 65 ? 14 : 16;
+    return age < 55 ? 13 : 15;
+}
+
+// Every accepted input, in steps of a hundredth of a year, reaches the group
+// the summary gives it, and every refused one none.
+TEST(ChooseRequirementGroupSweep, EveryAcceptedAgeReachesItsGroup) {
+    for (const int sex : {1, 2}) {
+        for (const int status : {6, 7, 8}) {
+            for (int hundredths = 50; hundredths <= 10100; ++hundredths) {
+                const double age = hundredths / 100.0;
+                const std::string typed = std::to_string(hundredths / 100) + "." +
+                                          std::to_string(hundredths / 10 % 10) +
+                                          std::to_string(hundredths % 10);
+                const std::optional<RequirementGroup> group =
+                    ChooseRequirementGroup({typed, {sex, status}});
+                const bool refused = age < 1 || age > 100 || (sex == 2 && status != 6);
+                if (refused) {
+                    ASSERT_EQ(group, std::nullopt)
+                        << typed << " sex " << sex << " status " << status;
+                } else {
+                    ASSERT_EQ(group, summarisedGroup(sex == 2, status, age))
+                        << typed << " sex " << sex << " status " << status;
+                }
+            }
+        }
+    }
+}
+
 // A few texts of each group as the table was given, to show it was entered as
 // given; the other columns follow the same rows.
 struct TableRow {
