@@ -90,5 +90,8 @@ BENCHMARK_CAPTURE(PressConvert, EnergyConverter, "Form48", nullptr, "Text1", "10
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PressConvert, UnitConverter, "Form49", "Command4", "Text1", "5'11", "Command7")
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PressCalculate, VitaminMineralRequirements, "Form55", {{"Text1", "30"}},
+                  {"Option1", "Option6"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

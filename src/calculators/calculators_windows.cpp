@@ -5,6 +5,7 @@
 #include "calculators/energy_converter_window.h"
 #include "calculators/unit_converter_window.h"
 #include "calculators/energy_requirements_window.h"
+#include "calculators/vitamin_mineral_requirements_window.h"
 #include "shell/window_registry.h"
 
 namespace tavelin {
@@ -15,6 +16,7 @@ void registerCalculatorWindows(WindowRegistry &registry) {
     registry.setFactory("Form51", &makeBodyMassIndexWindow);
     registry.setFactory("Form54", &makeBasalMetabolicRateWindow);
     registry.setFactory("Form56", &makeEnergyRequirementsWindow);
+    registry.setFactory("Form55", &makeVitaminMineralRequirementsWindow);
 }
 
 } // namespace tavelin

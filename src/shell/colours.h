@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
 #include <cstdint>
 
 namespace tavelin {
@@ -14,8 +16,12 @@ constexpr std::uint32_t kBlue = 0x00FF0000;
 constexpr std::uint32_t kRed = 0x000000FF;
 constexpr std::uint32_t kCyan = 0x00FFFF00;
 constexpr std::uint32_t kYellow = 0x0000FFFF;
+// The system's button face colour (&H8000000F&): whatever the platform's palette gives.
+constexpr std::uint32_t kFaceColour = 0x8000000F;
 
 inline QColor colourFromBgr(std::uint32_t bgr) {
+    if (bgr == kFaceColour)
+        return QGuiApplication::palette().color(QPalette::Window);
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 

@@ -1,0 +1,202 @@
+#include "calculators/vitamin_mineral_requirements_window.h"
+
+#include "calculators/calculator_window.h"
+#include "calculators/vitamin_mineral_requirements.h"
+#include "shell/beep.h"
+#include "shell/colours.h"
+#include "shell/designed_window.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
+#include <cstddef>
+
+namespace tavelin {
+namespace {
+
+// One row of the result frames: the nutrient's name, the label its value goes
+// into and the unit, each label known by its name. Nine rows a frame.
+struct ResultRow {
+    std::string_view frame;
+    std::string_view nameLabel;
+    std::string_view name;
+    int nameWidth;
+    const char *valueLabel;
+    const char *unitLabel;
+    std::string_view unit;
+    int unitWidth; // wider for the units that carry a footnote mark
+};
+
+// In the order of a group's texts.
+// clang-format off
+constexpr ResultRow kRows[] = {
+    {"Frame11", "Label15", "Vitamin A", 855, "Label66", "Label38", "µg °'", 375},
+    {"Frame11", "Label16", "Thiamin", 735, "Label67", "Label39", "mg", 255},
+    {"Frame11", "Label17", "Riboflavin", 855, "Label68", "Label40", "mg", 255},
+    {"Frame11", "Label18", "Niacin", 615, "Label69", "Label42", "mg", 255},
+    {"Frame11", "Label19", "Vitamin B6", 975, "Label70", "Label43", "mg", 255},
+    {"Frame11", "Label20", "Folic Acid", 855, "Label71", "Label44", "µg", 255},
+    {"Frame11", "Label21", "Vitamin B12", 1095, "Label72", "Label45", "µg", 255},
+    {"Frame11", "Label22", "Vitamin C", 855, "Label73", "Label46", "mg", 255},
+    {"Frame11", "Label23", "Vitamin E", 855, "Label74", "Label47", "mg °²", 375},
+    {"Frame12", "Label24", "Zinc", 495, "Label75", "Label48", "mg", 255},
+    {"Frame12", "Label25", "Iron", 495, "Label76", "Label49", "mg", 255},
+    {"Frame12", "Label26", "Iodine", 615, "Label77", "Label50", "µg", 255},
+    {"Frame12", "Label27", "Magnesium", 1095, "Label78", "Label51", "mg", 255},
+    {"Frame12", "Label28", "Calcium", 735, "Label79", "Label52", "mg", 255},
+    {"Frame12", "Label29", "Phosphorus", 1095, "Label80", "Label53", "mg", 255},
+    {"Frame12", "Label30", "Selenium", 855, "Label81", "Label54", "µg", 255},
+    {"Frame12", "Label31", "Sodium", 735, "Label82", "Label55", "mg", 255},
+    {"Frame12", "Label32", "Potassium", 975, "Label83", "Label56", "mg", 255},
+};
+// clang-format on
+static_assert(std::size(kRows) == kRequirementTextCount);
+
+constexpr int kRowsPerFrame = 9;
+constexpr int kFirstRowTop = 240;
+constexpr int kRowStep = 360;
+constexpr int kRowHeight = 255;
+
+// A label of a result row; all but Vitamin A's name keep the face colour.
+ControlDesign rowLabel(const ResultRow &row, std::string_view name, int left, int top, int width,
+                       std::string_view text) {
+    return {.kind = ControlKind::Label,
+            .name = name,
+            .container = row.frame,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = kRowHeight,
+            .text = text,
+            .backColour = name == "Label15" ? kLightGrey : kFaceColour};
+}
+
+void addRows(std::vector<ControlDesign> &controls) {
+    for (int i = 0; i < int(std::size(kRows)); ++i) {
+        const ResultRow &row = kRows[i];
+        const int top = kFirstRowTop + kRowStep * (i % kRowsPerFrame);
+        ControlDesign name = rowLabel(row, row.nameLabel, 120, top, row.nameWidth, row.name);
+        name.font = kSans975;
+        ControlDesign value = rowLabel(row, row.valueLabel, 1320, top, 975, {});
+        value.font = kSans975;
+        value.alignment = Align::Centre;
+        value.edge = Edge::FixedSingle;
+        controls.insert(
+            controls.end(),
+            {name, value, rowLabel(row, row.unitLabel, 2400, top, row.unitWidth, row.unit)});
+    }
+}
+
+ControlDesign option(std::string_view name, std::string_view frame, int top, int width,
+                     std::string_view caption) {
+    return {.kind = ControlKind::OptionButton,
+            .name = name,
+            .container = frame,
+            .left = 240,
+            .top = top,
+            .width = width,
+            .height = 255,
+            .text = caption,
+            .font = kSans975};
+}
+
+WindowDesign makeDesign() {
+    using enum ControlKind;
+    // One control a row, as the design lists them.
+    // clang-format off
+    WindowDesign design{
+        .name = "Form55",
+        .controls = {
+            {.kind = Frame, .name = "Frame1",
+             .left = 120, .top = 120, .width = 1695, .height = 1095,
+             .text = "Gender ", .foreColour = kBlue},
+            option("Option1", "Frame1", 240, 1215, "Female"),
+            option("Option2", "Frame1", 600, 1095, "Male"),
+            {.kind = Frame, .name = "Frame2",
+             .left = 2160, .top = 120, .width = 1695, .height = 1095,
+             .text = "Age (years) ", .foreColour = kBlue},
+            {.kind = TextBox, .name = "Text1", .container = "Frame2",
+             .left = 480, .top = 360, .width = 735, .height = 375, .font = kSans975},
+            {.kind = Frame, .name = "Frame3",
+             .left = 4200, .top = 120, .width = 1815, .height = 1095,
+             .text = "Status", .foreColour = kBlue},
+            option("Option6", "Frame3", 240, 1095, "Normal"),
+            option("Option7", "Frame3", 480, 1215, "Pregnant"),
+            option("Option8", "Frame3", 720, 1215, "Lactating"),
+            {.kind = Frame, .name = "Frame11",
+             .left = 120, .top = 1320, .width = 2895, .height = 3615,
+             .text = "Vitamins ", .foreColour = kBlue, .backColour = kLightGrey},
+            {.kind = Frame, .name = "Frame12",
+             .left = 3120, .top = 1320, .width = 2895, .height = 3615,
+             .text = "Minerals ", .foreColour = kBlue, .backColour = kFaceColour},
+            // A leftover one pixel wide, in the niacin row under that row's unit.
+            {.kind = Label, .name = "Label41", .container = "Frame11",
+             .left = 2520, .top = 1320, .width = 15, .height = 255, .text = "Label41",
+             .backColour = kFaceColour},
+            {.kind = CommandButton, .name = "Command1",
+             .left = 120, .top = 5040, .width = 1695, .height = 495, .text = "Calculate",
+             .font = kSansBold},
+            {.kind = CommandButton, .name = "Command2",
+             .left = 1920, .top = 5040, .width = 1695, .height = 495, .text = "Clear",
+             .font = kSansBold},
+            {.kind = Label, .name = "Label59",
+             .left = 3840, .top = 5040, .width = 2295, .height = 495,
+             .text = "µg °'  = microgram retinol equivalents mg °² = microgram alpha tocopherol"
+                     "                equivalents.",
+             .font = FontSpec{.face = "MS Serif", .points = 6.75}, .foreColour = kBlack},
+        },
+        .tabOrder = {"Option1", "Option2", "Text1", "Option6", "Option7", "Option8",
+                     "Command1", "Command2"},
+    };
+    // clang-format on
+    addRows(design.controls);
+    return design;
+}
+
+void CalculateRequirements(DesignedWindow &window) {
+    beep();
+    // The rules of the same name decide everything; the window only shows it.
+    const std::optional<RequirementTexts> texts = tavelin::CalculateRequirements({
+        .age = boxText(window, "Text1"),
+        .options = selectedOptions(window),
+    });
+    if (!texts)
+        return;
+    for (std::size_t i = 0; i < kRequirementTextCount; ++i)
+        writeText(window, kRows[i].valueLabel, std::string((*texts)[i]));
+}
+
+void ClearRequirements(DesignedWindow &window) {
+    beep();
+    emptyBoxes(window, {"Text1"});
+    for (const ResultRow &row : kRows)
+        emptyBoxes(window, {row.valueLabel});
+}
+
+// A unit and its footnote mark stay on one line and in full view: where the
+// face draws them wider than the label, the blank between them narrows.
+void keepOnOneLine(QLabel *unit) {
+    unit->setWordWrap(false);
+    QFont font = unit->font();
+    const QFontMetrics metrics(font);
+    const int overflow = metrics.tightBoundingRect(unit->text()).right() + 1 - unit->width();
+    if (overflow <= 0)
+        return;
+    font.setWordSpacing(-std::min(overflow, metrics.horizontalAdvance(QLatin1Char(' '))));
+    unit->setFont(font);
+}
+
+} // namespace
+
+DesignedWindow *makeVitaminMineralRequirementsWindow(QWidget *parent) {
+    static const WindowDesign design = makeDesign();
+    auto *window = new DesignedWindow(*findWindowSettings("Form55"), parent);
+    window->build(design);
+    for (const ResultRow &row : kRows)
+        keepOnOneLine(window->control<QLabel>(row.unitLabel));
+    onClick(window, "Command1", &CalculateRequirements);
+    onClick(window, "Command2", &ClearRequirements);
+    return window;
+}
+
+} // namespace tavelin

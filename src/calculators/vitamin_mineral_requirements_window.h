@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace tavelin {
+
+class DesignedWindow;
+
+// The "Calculate Your Daily Vitamin and Mineral Requirements" window, Form55,
+// built from its design.
+DesignedWindow *makeVitaminMineralRequirementsWindow(QWidget *parent);
+
+} // namespace tavelin
