@@ -282,6 +282,12 @@ void FoodTableTests::tableOpensAsStored() {
         QTest::keyClick(table->windowHandle(), key);
     QCOMPARE(focusBox->text(), QStringLiteral("figText2"));
     QCOMPARE(text1->toPlainText(), text);
+    // Enlarged by its border, the window uncovers the box where it stands.
+    const QRect boxAt = focusBox->geometry();
+    table->resize(table->size() + QSize(0, twipsToPixels(1200)));
+    settle();
+    QCOMPARE(focusBox->geometry(), boxAt);
+    QVERIFY(table->clientArea()->rect().contains(boxAt));
 
     // A click puts the caret into the table; only the two editable tables take typing,
     // and a table opened again shows the stored rows.
