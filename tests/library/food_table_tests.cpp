@@ -88,6 +88,7 @@ void addTableColumns() {
     QTest::addColumn<QStringList>("labels"); // "Name=text", in window order
     QTest::addColumn<int>("rows");
     QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("centred");
     QTest::addColumn<Telling>("telling");
 }
 
@@ -119,7 +120,7 @@ void FoodTableTests::tableOpensAsStored_data() {
         << QStringList{"Label1=Food", "Label2=Total Calcium",
                        "Label3=(The above values refer to the total amount of calcium per 100 "
                        "gram edible portion or per 100 ml's of liquid)."}
-        << 45 << true
+        << 45 << true << true
         << Telling{{"Almonds", {"265 mg"}},
                    {"Parmesan Cheese", {"1373 mg"}},
                    {"Oatmeal (cooked)", {"6 mg"}}};
@@ -130,7 +131,7 @@ void FoodTableTests::tableOpensAsStored_data() {
         << QStringList{"Label1=Food", "Label2=Total Sodium",
                        "Label3=(The above values refer to the approximate total amount of sodium "
                        "per 100 gram edible portion)."}
-        << 63 << false
+        << 63 << false << true
         << Telling{{"Popcorn (oil popped/salted)", {"2,000 mg"}}, {"Cucumber", {"5 mg"}}};
     QTest::newRow("Form59")
         << "Form59"
@@ -139,7 +140,7 @@ void FoodTableTests::tableOpensAsStored_data() {
         << QStringList{"Label1=Food", "Label2=Total Dietary Fibre",
                        "Label3=(The above values refer to the approximate total amount of "
                        "dietary fibre per 100 gram edible portion)."}
-        << 83 << false << Telling{{"Wheat Bran", {"43.9 g"}}, {"Grapefruit", {"0.5 g"}}};
+        << 83 << false << true << Telling{{"Wheat Bran", {"43.9 g"}}, {"Grapefruit", {"0.5 g"}}};
     QTest::newRow("Form60")
         << "Form60"
         << "Ctrl+F"
@@ -151,7 +152,7 @@ void FoodTableTests::tableOpensAsStored_data() {
                        "Label5=% Mono",
                        "Label6=(The above values refer to the total amount of fat and it's degree "
                        "of saturation per 100 gram edible portion)."}
-        << 47 << true
+        << 47 << true << false
         << Telling{{"Almonds", {"51.0 g", "9.9 %", "21.9 %", "68.2 %"}},
                    {"Macadamia Nuts", {"74.0 g", "15.6 %", "1.8 %", "82.5 %"}}};
     QTest::newRow("Form61")
@@ -161,7 +162,7 @@ void FoodTableTests::tableOpensAsStored_data() {
         << QStringList{"Label1=Food", "Label2=Cholesterol",
                        "Label3=(The above values refer to the approximate total amount of "
                        "cholesterol contained in a 100 gram edible portion)."}
-        << 45 << true << Telling{{"Pork Brains", {"2545.8 mg"}}, {"Egg White", {"0.0 mg"}}};
+        << 45 << true << true << Telling{{"Pork Brains", {"2545.8 mg"}}, {"Egg White", {"0.0 mg"}}};
     QTest::newRow("Form62")
         << "Form62"
         << "Ctrl+I"
@@ -169,7 +170,7 @@ void FoodTableTests::tableOpensAsStored_data() {
         << QStringList{"Label1=Food", "Label2=Total Iron", "Label3=Type",
                        "Label4=(The above values refer to the approximate iron content and type "
                        "per 100 gram edible portion)."}
-        << 42 << true
+        << 42 << true << false
         << Telling{{"Almonds", {"3.5 mg", "non-haem"}},
                    {"Pork Liver (braised)", {"17.9 mg", "haem"}}};
     QTest::newRow("Form63") << "Form63"
@@ -178,7 +179,7 @@ void FoodTableTests::tableOpensAsStored_data() {
                             << QStringList{"Label1=Food", "Label2=Total Thiamin",
                                            "Label3=Total Riboflavin", "Label4=Total Niacin",
                                            "Label5=" + form63Note}
-                            << 45 << true
+                            << 45 << true << true
                             << Telling{{"Almonds", {"0.17 mg", "0.84 mg", "7.19 mg"}},
                                        {"Vegemite", {"11.00 mg", "16.00 mg", "110.00 mg"}}};
     QTest::newRow("Form64")
@@ -193,7 +194,7 @@ void FoodTableTests::tableOpensAsStored_data() {
                        "to form a complete source of protein when eaten together in a meal.",
                        "Label6=(The above values refer to the approximate total amount of "
                        "protein per 100 gram portion or 100 ml's of liquid)."}
-        << 45 << true
+        << 45 << true << false
         << Telling{{"Australian Salmon", {"22.1 g", "1g : 0.43g", "Complete"}},
                    {"Baked Beans", {"4.9 g", "1g : 0.14g", "Type A"}},
                    {"Corn on the Cob", {"2.8 g", "1g : 0.68g", "Type B"}},
@@ -207,6 +208,7 @@ void FoodTableTests::tableOpensAsStored() {
     QFETCH(QStringList, labels);
     QFETCH(int, rows);
     QFETCH(bool, locked);
+    QFETCH(bool, centred);
     QFETCH(Telling, telling);
 
     QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
@@ -238,6 +240,7 @@ void FoodTableTests::tableOpensAsStored() {
     QCOMPARE(text1->document()->lastBlock().text(), QString());
     QCOMPARE(rowsOf(text).size(), rows);
     QCOMPARE(text1->isReadOnly(), locked);
+    QCOMPARE(text1->document()->defaultTextOption().alignment() == Qt::AlignHCenter, centred);
     QCOMPARE(text1->font().pointSizeF(), 12.0);
     QCOMPARE(text1->focusPolicy(), Qt::ClickFocus);
     QVERIFY(text1->verticalScrollBar()->isVisible());
