@@ -1,5 +1,6 @@
 #include "library/library_windows.h"
 
+#include "library/food_table.h"
 #include "library/help_windows.h"
 #include "library/information_page.h"
 #include "library/page_catalogue.h"
@@ -11,6 +12,9 @@ void registerLibraryWindows(WindowRegistry &registry) {
     for (const InformationPageDesign &page : informationPages())
         registry.setFactory(page.window,
                             [&page](QWidget *parent) { return makeInformationPage(page, parent); });
+    for (const FoodTableDesign &table : foodTables())
+        registry.setFactory(table.window,
+                            [&table](QWidget *parent) { return makeFoodTable(table, parent); });
     registry.setFactory("Form46", &makeAboutWindow);
     registry.setFactory("Form4", &makeDisclaimerWindow);
     registry.setFactory("Form95", &makeSpellingNotesWindow);

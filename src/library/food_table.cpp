@@ -1,0 +1,78 @@
+#include "library/food_table.h"
+
+#include "shell/colours.h"
+#include "shell/designed_window.h"
+
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
+#include <algorithm>
+
+namespace tavelin {
+namespace {
+
+// The stored leaders of a table differ by this many full stops, one tab apart.
+constexpr int kFullStopsPerTab = 18;
+
+WindowDesign tableDesign(const FoodTableDesign &table, std::string_view rows) {
+    WindowDesign design{.name = table.window, .font = table.windowFont, .controls = {}};
+    design.controls.push_back({
+        .kind = ControlKind::TextBox,
+        .name = "Text1",
+        .top = table.tableTop,
+        .width = table.tableWidth,
+        .height = table.tableHeight,
+        .content = rows,
+        .font = FontSpec{.face = "MS Serif", .points = 12},
+        .foreColour = kBlack,
+        .backColour = kLightGrey,
+        .alignment = table.alignment,
+        .tabStop = false,
+        .locked = table.locked,
+        .multiLine = true,
+        .verticalScrollBar = true,
+    });
+    design.controls.insert(design.controls.end(), table.labels.begin(), table.labels.end());
+    const FocusBox &box = table.focusBox;
+    design.controls.push_back({
+        .kind = ControlKind::TextBox,
+        .name = box.name,
+        .left = box.left,
+        .top = box.top,
+        .width = box.width,
+        .height = box.height,
+        .text = box.name, // kept from design time; it lies out of sight
+        .backColour = kLightGrey,
+        .edge = Edge::None,
+    });
+    return design;
+}
+
+} // namespace
+
+std::string foodTableResource(const FoodTableDesign &table) {
+    return ":/content/food/" + std::string(table.window) + ".txt";
+}
+
+DesignedWindow *makeFoodTable(const FoodTableDesign &table, QWidget *parent) {
+    const WindowSettings *settings = findWindowSettings(table.window);
+    if (!settings)
+        return nullptr;
+    auto *window = new DesignedWindow(*settings, parent);
+    const std::string rows = foodTableResource(table);
+    window->build(tableDesign(table, rows));
+    if (auto *box = window->control<QPlainTextEdit>("Text1")) {
+        // One tab stop per step between the standard leaders, so that rows whose
+        // names end in different tab columns still bring their values to one column.
+        const QFontMetricsF metrics(box->font());
+        box->setTabStopDistance(kFullStopsPerTab * metrics.horizontalAdvance(QLatin1Char('.')));
+    }
+    return window;
+}
+
+const FoodTableDesign *findFoodTable(std::string_view window) {
+    const std::span<const FoodTableDesign> tables = foodTables();
+    const auto it = std::ranges::find(tables, window, &FoodTableDesign::window);
+    return it == tables.end() ? nullptr : &*it;
+}
+
+} // namespace tavelin
