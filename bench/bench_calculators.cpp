@@ -64,5 +64,11 @@ BENCHMARK_CAPTURE(PressCalculate, BasalMetabolicRate, "Form54",
 BENCHMARK_CAPTURE(PressCalculate, BodyMassIndex, "Form51", {{"Text1", "70"}, {"Text2", "175"}},
                   {"Option1", "Option3"})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PressCalculate, ExerciseEnergy, "Form82", {{"Text3", "150"}},
+                  {"Option2", "Option4"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PressCalculate, WeightLossTimetable, "Form89",
+                  {{"Text1", "200"}, {"Text2", "178"}}, {"Option2"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -44,6 +44,7 @@ private slots:
 
     void opensFromItsMenuCommandWithEverythingEmpty();
     void nameBoxesHoldTheActivitiesLevelWithTheirFigures();
+    void editedNamesChangeNothingElseAndAreGoneAtTheNextOpening();
     void headerAndRulesAsDesigned();
     void instructionFitsItsLabel();
     void workedExamples_data();
@@ -113,6 +114,31 @@ void ExerciseEnergyWindowTests::nameBoxesHoldTheActivitiesLevelWithTheirFigures(
         }
     }
     QVERIFY(textOf(w, "Text2").contains(QStringLiteral("\nWeight Training\t\nWrestling\n")));
+}
+
+void ExerciseEnergyWindowTests::editedNamesChangeNothingElseAndAreGoneAtTheNextOpening() {
+    DesignedWindow *w = open();
+    press(w, "80", {"Option1", "Option3"});
+    const QStringList figures = allFigures(w);
+    const QString designed = textOf(w, "Text1");
+    auto *names = w->findChild<QTextEdit *>(QStringLiteral("Text1"));
+    names->setFocus();
+    names->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(names, QStringLiteral("Fast "));
+    QTest::keyClick(names, Qt::Key_Return);
+    settle();
+    QVERIFY(textOf(w, "Text1").startsWith(QStringLiteral("Fast \nAerobic Dancing\n")));
+    // A new line keeps the rows' step.
+    const int step = names->cursorRect(QTextCursor(names->document()->findBlockByNumber(2))).y() -
+                     names->cursorRect(QTextCursor(names->document()->findBlockByNumber(1))).y();
+    QCOMPARE(step, twipsToPixels(240));
+    click(w, "Command1");
+    QCOMPARE(allFigures(w), figures);
+
+    w->unload();
+    settle();
+    w = open();
+    QCOMPARE(textOf(w, "Text1"), designed);
 }
 
 void ExerciseEnergyWindowTests::headerAndRulesAsDesigned() {
