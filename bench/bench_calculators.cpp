@@ -93,5 +93,11 @@ BENCHMARK_CAPTURE(PressConvert, UnitConverter, "Form49", "Command4", "Text1", "5
 BENCHMARK_CAPTURE(PressCalculate, VitaminMineralRequirements, "Form55", {{"Text1", "30"}},
                   {"Option1", "Option6"})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PressCalculate, ExerciseEnergy, "Form82", {{"Text3", "150"}},
+                  {"Option2", "Option4"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PressCalculate, WeightLossTimetable, "Form89",
+                  {{"Text1", "200"}, {"Text2", "178"}}, {"Option2"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

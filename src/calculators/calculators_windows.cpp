@@ -6,6 +6,8 @@
 #include "calculators/unit_converter_window.h"
 #include "calculators/energy_requirements_window.h"
 #include "calculators/vitamin_mineral_requirements_window.h"
+#include "calculators/exercise_energy_window.h"
+#include "calculators/weight_loss_timetable_window.h"
 #include "shell/window_registry.h"
 
 namespace tavelin {
@@ -17,6 +19,8 @@ void registerCalculatorWindows(WindowRegistry &registry) {
     registry.setFactory("Form54", &makeBasalMetabolicRateWindow);
     registry.setFactory("Form56", &makeEnergyRequirementsWindow);
     registry.setFactory("Form55", &makeVitaminMineralRequirementsWindow);
+    registry.setFactory("Form82", &makeExerciseEnergyWindow);
+    registry.setFactory("Form89", &makeWeightLossTimetableWindow);
 }
 
 } // namespace tavelin

@@ -16,6 +16,9 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -61,30 +64,60 @@ void applyColours(QWidget *w, const ControlDesign &c, QPalette::ColorRole back,
     w->setPalette(p);
 }
 
+// Settings shared by the two kinds of multi-line box.
+template <class Box> void setUpMultiLine(Box *box, const ControlDesign &c) {
+    const bool bordered = c.edge != Edge::None;
+    box->setLineWrapMode(Box::WidgetWidth);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(c.verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                        : Qt::ScrollBarAlwaysOff);
+    box->setTabChangesFocus(true);
+    box->setFrameShape(bordered ? QFrame::StyledPanel : QFrame::NoFrame);
+    if (c.alignment != Align::Left) {
+        QTextOption option = box->document()->defaultTextOption();
+        option.setAlignment(horizontal(c.alignment));
+        box->document()->setDefaultTextOption(option);
+    }
+    if (c.locked) {
+        box->setReadOnly(true);
+        // Read-only, yet a click still shows the caret and keys move it.
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    box->document()->setDocumentMargin(bordered ? 2 : 1);
+    applyColours(box, c, QPalette::Base, QPalette::Text);
+}
+
+// A box whose lines stand a fixed step apart (pixels), whatever the font's
+// own line spacing, so they stay level with a column of labels beside it.
+constexpr const char *kLineStep = "lineStep";
+
+void setSteppedText(QTextEdit *box, const QString &text) {
+    box->setPlainText(text);
+    QTextBlockFormat step;
+    step.setLineHeight(box->property(kLineStep).toInt(), QTextBlockFormat::FixedHeight);
+    QTextCursor all(box->document());
+    all.select(QTextCursor::Document);
+    // Not an edit the user could undo.
+    box->document()->setUndoRedoEnabled(false);
+    all.mergeBlockFormat(step);
+    box->document()->setUndoRedoEnabled(true);
+}
+
 QWidget *makeTextBox(const ControlDesign &c, QWidget *parent) {
     const QString text = c.content.empty() ? designText(c) : contentText(c.content);
     const bool bordered = c.edge != Edge::None;
+    if (c.multiLine && c.lineStep > 0) {
+        auto *box = new QTextEdit(parent);
+        box->setAcceptRichText(false);
+        box->setProperty(kLineStep, twipsToPixels(c.lineStep));
+        setUpMultiLine(box, c);
+        setSteppedText(box, text);
+        return box;
+    }
     if (c.multiLine) {
         auto *box = new QPlainTextEdit(parent);
-        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setVerticalScrollBarPolicy(c.verticalScrollBar ? Qt::ScrollBarAlwaysOn
-                                                            : Qt::ScrollBarAlwaysOff);
-        box->setTabChangesFocus(true);
-        box->setFrameShape(bordered ? QFrame::StyledPanel : QFrame::NoFrame);
+        setUpMultiLine(box, c);
         box->setPlainText(text);
-        if (c.alignment != Align::Left) {
-            QTextOption option = box->document()->defaultTextOption();
-            option.setAlignment(horizontal(c.alignment));
-            box->document()->setDefaultTextOption(option);
-        }
-        if (c.locked) {
-            box->setReadOnly(true);
-            // Read-only, yet a click still shows the caret and keys move it.
-            box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        }
-        box->document()->setDocumentMargin(bordered ? 2 : 1);
-        applyColours(box, c, QPalette::Base, QPalette::Text);
         return box;
     }
     auto *box = new QLineEdit(parent);
@@ -278,6 +311,8 @@ QString controlText(const QWidget *control) {
         return line->text();
     if (auto *box = qobject_cast<const QPlainTextEdit *>(control))
         return box->toPlainText();
+    if (auto *box = qobject_cast<const QTextEdit *>(control))
+        return box->toPlainText();
     if (auto *label = qobject_cast<const QLabel *>(control))
         return label->text();
     if (auto *button = qobject_cast<const QAbstractButton *>(control))
@@ -293,6 +328,8 @@ void setControlText(QWidget *control, const QString &text) {
         line->setCursorPosition(0);
     } else if (auto *box = qobject_cast<QPlainTextEdit *>(control)) {
         box->setPlainText(text);
+    } else if (auto *box = qobject_cast<QTextEdit *>(control)) {
+        setSteppedText(box, text);
     } else if (auto *label = qobject_cast<QLabel *>(control)) {
         label->setText(text);
     } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {

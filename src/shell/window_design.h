@@ -46,6 +46,7 @@ struct ControlDesign {
     bool locked = false;
     bool multiLine = false;
     bool verticalScrollBar = false;
+    int lineStep = 0; // twips from line to line of a multi-line box; 0: the font's own
     bool stretch = false;
     int lineWidth = 1;
     std::string_view picture = {}; // resource path of an image, picture box or icon

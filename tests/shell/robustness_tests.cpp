@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace tavelin;
 
@@ -63,6 +64,9 @@ void RobustnessTests::anyTextInEveryBoxThenEveryButton() {
     for (QPlainTextEdit *box : w->findChildren<QPlainTextEdit *>())
         if (!box->isReadOnly())
             box->setPlainText(typed);
+    for (QTextEdit *box : w->findChildren<QTextEdit *>())
+        if (!box->isReadOnly())
+            setControlText(box, typed);
     // Several presses: a marker or result written by one is read by the next.
     for (int round = 0; round < 2; ++round) {
         QList<QPointer<QPushButton>> buttons;

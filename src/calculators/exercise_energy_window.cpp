@@ -1,0 +1,183 @@
+#include "calculators/exercise_energy_window.h"
+
+#include "calculators/calculator_window.h"
+#include "calculators/exercise_energy.h"
+#include "shell/beep.h"
+#include "shell/colours.h"
+#include "shell/designed_window.h"
+
+#include <array>
+#include <string>
+
+namespace tavelin {
+namespace {
+
+constexpr std::string_view kHeader = " Exercise                      10 mins       60 mins       "
+                                     "Exercise                          10 mins      60 mins";
+
+// The figures' labels: left list 10 and 60 minutes, right list 10 and 60
+// minutes, seventeen rows each, numbered on from Label2.
+constexpr int kFirstFigure = 2;
+constexpr int kFigureCount = 2 * ActivityCount;
+
+struct FigureColumn {
+    int left;
+    int width;
+};
+constexpr FigureColumn kColumns[] = {{2400, 855}, {3480, 975}, {7200, 855}, {8280, 975}};
+
+// Label numbers of the two figures of activity `i` in table order.
+int tenMinuteLabel(int i) {
+    return i < ActivitiesPerList ? kFirstFigure + i : kFirstFigure + ActivitiesPerList + i;
+}
+int sixtyMinuteLabel(int i) {
+    return tenMinuteLabel(i) + ActivitiesPerList;
+}
+
+// Names of the figures' labels, kept for the designs' views and the handlers.
+const std::array<std::string, kFirstFigure + kFigureCount> &labelNames() {
+    static const auto names = [] {
+        std::array<std::string, kFirstFigure + kFigureCount> all;
+        for (int n = kFirstFigure; n < kFirstFigure + kFigureCount; ++n)
+            all[n] = "Label" + std::to_string(n);
+        return all;
+    }();
+    return names;
+}
+
+const char *figureLabel(int number) {
+    return labelNames()[number].c_str();
+}
+
+ControlDesign figure(int number) {
+    const int column = (number - kFirstFigure) / ActivitiesPerList;
+    const int row = (number - kFirstFigure) % ActivitiesPerList;
+    return {.kind = ControlKind::Label,
+            .name = labelNames()[number],
+            .left = kColumns[column].left,
+            .top = 1680 + 240 * row,
+            .width = kColumns[column].width,
+            .height = 255,
+            .font = kSans975,
+            .alignment = Align::Right};
+}
+
+ControlDesign namesBox(std::string_view name, int left, int width, std::string_view names) {
+    return {.kind = ControlKind::TextBox,
+            .name = name,
+            .left = left,
+            .top = 1680,
+            .width = width,
+            .height = 4095,
+            .text = names,
+            .font = kSans975,
+            .backColour = kLightGrey,
+            .edge = Edge::None,
+            .tabStop = false,
+            .multiLine = true,
+            .lineStep = 240}; // level with the figures' rows
+}
+
+// A table rule: a grey line of width 2 under a white line of width 1.
+void addRule(WindowDesign &design, std::string_view grey, std::string_view white, int x1, int y1,
+             int x2, int y2) {
+    for (auto [name, colour, width] : {std::tuple{grey, kGrey, 2}, std::tuple{white, kWhite, 1}})
+        design.controls.push_back({.kind = ControlKind::Line,
+                                   .name = name,
+                                   .left = x1,
+                                   .top = y1,
+                                   .width = x2,
+                                   .height = y2,
+                                   .foreColour = colour,
+                                   .lineWidth = width});
+}
+
+const WindowDesign &exerciseEnergyDesign() {
+    static const std::string leftNames = ActivityNamesText(ActivityList::Left);
+    static const std::string rightNames = ActivityNamesText(ActivityList::Right);
+    static const WindowDesign design = [] {
+        using enum ControlKind;
+        // clang-format off
+        WindowDesign d{
+            .name = "Form82",
+            .controls = {
+                {.kind = Frame, .name = "Frame1",
+                 .left = 120, .top = 120, .width = 2175, .height = 975, .text = "Weight "},
+                {.kind = TextBox, .name = "Text3", .container = "Frame1",
+                 .left = 240, .top = 360, .width = 855, .height = 375, .font = kSans975},
+                {.kind = OptionButton, .name = "Option1", .container = "Frame1",
+                 .left = 1320, .top = 240, .width = 735, .height = 255, .text = "kg's",
+                 .font = kSans975},
+                {.kind = OptionButton, .name = "Option2", .container = "Frame1",
+                 .left = 1320, .top = 600, .width = 615, .height = 255, .text = "lb's",
+                 .font = kSans975},
+                {.kind = Frame, .name = "Frame2",
+                 .left = 2400, .top = 120, .width = 1215, .height = 975, .text = "List Values in"},
+                {.kind = OptionButton, .name = "Option3", .container = "Frame2",
+                 .left = 240, .top = 240, .width = 735, .height = 255, .text = "kj's",
+                 .font = kSans975},
+                {.kind = OptionButton, .name = "Option4", .container = "Frame2",
+                 .left = 240, .top = 600, .width = 735, .height = 255, .text = "cal's",
+                 .font = kSans975},
+                {.kind = CommandButton, .name = "Command1",
+                 .left = 3720, .top = 240, .width = 1455, .height = 375, .text = "Calculate",
+                 .font = kSansBold},
+                {.kind = CommandButton, .name = "Command2",
+                 .left = 3720, .top = 720, .width = 1455, .height = 375, .text = "Clear",
+                 .font = kSansBold},
+                {.kind = Label, .name = "Label70",
+                 .left = 5280, .top = 120, .width = 3975, .height = 975,
+                 .content = ":/content/calculators/exercise_energy_intro.txt"},
+                {.kind = Label, .name = "Label1",
+                 .left = 240, .top = 1320, .width = 9255, .height = 255, .text = kHeader,
+                 .font = kSansBold975},
+                namesBox("Text1", 240, 1935, leftNames),
+                namesBox("Text2", 4920, 2055, rightNames),
+            },
+            .tabOrder = {"Text3", "Option1", "Option2", "Option3", "Command1", "Option4",
+                         "Command2"},
+        };
+        // clang-format on
+        for (int n = kFirstFigure; n < kFirstFigure + kFigureCount; ++n)
+            d.controls.push_back(figure(n));
+        addRule(d, "Line3", "Line4", 0, 1200, 9600, 1200);
+        addRule(d, "Line1", "Line2", 0, 1560, 9600, 1560);
+        addRule(d, "Line5", "Line6", 0, 5880, 9600, 5880);
+        addRule(d, "Line7", "Line8", 4680, 1200, 4680, 5880);
+        return d;
+    }();
+    return design;
+}
+
+void CalculateExerciseEnergy(DesignedWindow &window) {
+    beep();
+    const ExerciseEnergyOutcome figures = tavelin::CalculateExerciseEnergy({
+        .weight = boxText(window, "Text3"),
+        .options = selectedOptions(window),
+    });
+    if (!figures)
+        return;
+    for (int i = 0; i < ActivityCount; ++i) {
+        writeText(window, figureLabel(tenMinuteLabel(i)), (*figures)[i].tenMinutes);
+        writeText(window, figureLabel(sixtyMinuteLabel(i)), (*figures)[i].sixtyMinutes);
+    }
+}
+
+void ClearExerciseEnergy(DesignedWindow &window) {
+    beep();
+    emptyBoxes(window, {"Text3"});
+    for (int n = kFirstFigure; n < kFirstFigure + kFigureCount; ++n)
+        writeText(window, figureLabel(n), std::string());
+}
+
+} // namespace
+
+DesignedWindow *makeExerciseEnergyWindow(QWidget *parent) {
+    auto *window = new DesignedWindow(*findWindowSettings("Form82"), parent);
+    window->build(exerciseEnergyDesign());
+    onClick(window, "Command1", &CalculateExerciseEnergy);
+    onClick(window, "Command2", &ClearExerciseEnergy);
+    return window;
+}
+
+} // namespace tavelin
