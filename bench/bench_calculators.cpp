@@ -64,5 +64,13 @@ BENCHMARK_CAPTURE(PressCalculate, BasalMetabolicRate, "Form54",
 BENCHMARK_CAPTURE(PressCalculate, BodyMassIndex, "Form51", {{"Text1", "70"}, {"Text2", "175"}},
                   {"Option1", "Option3"})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PressCalculate, MaxHeartRate, "Form50", {{"text1", "30"}}, {})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PressCalculate, IdealWeight, "Form52",
+                  {{"Text1", "17"}, {"Text2", "5'10"}, {"Text4", "95"}},
+                  {"Option2", "Option4", "Option5", "Option7"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PressCalculate, ExerciseHeartRate, "Form53", {{"Text1", "30"}}, {})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
