@@ -78,6 +78,16 @@ void ExerciseHeartRateWindowTests::controlsLookAsDesigned() {
         QCOMPARE(control(w, name)->font().family(), substituteFace("MS Serif"));
         QCOMPARE(control(w, name)->font().pointSizeF(), 6.0);
     }
+    // A caption too wide for its line shows no stray top of a second line.
+    for (const char *name : {"Label5", "Label9"}) {
+        QWidget *label = control(w, name);
+        const QImage drawn = label->grab().toImage();
+        const int firstLine = label->fontMetrics().lineSpacing();
+        const QColor face = label->palette().color(QPalette::Window);
+        for (int y = firstLine; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                QVERIFY2(drawn.pixelColor(x, y) == face, name);
+    }
     for (const char *box : kResults) {
         auto *result = qobject_cast<QLineEdit *>(control(w, box));
         QVERIFY(result);
@@ -103,6 +113,15 @@ void ExerciseHeartRateWindowTests::explanationFitsAndItsSubscriptFillsTheGap() {
     QVERIFY2(
         needed.height() <= explanation->height(),
         qPrintable(QStringLiteral("%1 px too tall").arg(needed.height() - explanation->height())));
+
+    // Its last line is drawn whole: text reaches down into that line's lower half.
+    const QImage drawn = explanation->grab().toImage();
+    const QColor face = explanation->palette().color(QPalette::Window);
+    bool inked = false;
+    for (int y = needed.height() - 6; y < needed.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            inked = inked || drawn.pixelColor(x, y) != face;
+    QVERIFY(inked);
 
     QTextLayout layout(text, explanation->font());
     QTextOption option;
