@@ -182,6 +182,15 @@ void MaxHeartRateWindowTests::laterPressesOverwriteAndClearShrinks() {
     // Clear again, or from the short window, keeps it short.
     click(w, "Command2");
     QCOMPARE(outerHeightTwips(w), 2040);
+
+    // Closed tall, it opens again at its design size.
+    press(w, "30");
+    QVERIFY(w->close());
+    settle();
+    w = open();
+    QCOMPARE(w->clientArea()->size(), QSize(twipsToPixels(4215), twipsToPixels(1485)));
+    QCOMPARE(textOf(w, "Text2"), QString());
+    verifyResultArea(w, false);
 }
 
 // A maximised or minimised window keeps its state; the height it was given
