@@ -99,5 +99,13 @@ BENCHMARK_CAPTURE(PressCalculate, ExerciseEnergy, "Form82", {{"Text3", "150"}},
 BENCHMARK_CAPTURE(PressCalculate, WeightLossTimetable, "Form89",
                   {{"Text1", "200"}, {"Text2", "178"}}, {"Option2"})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PressCalculate, MaxHeartRate, "Form50", {{"text1", "30"}}, {})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PressCalculate, IdealWeight, "Form52",
+                  {{"Text1", "17"}, {"Text2", "5'10"}, {"Text4", "95"}},
+                  {"Option2", "Option4", "Option5", "Option7"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PressCalculate, ExerciseHeartRate, "Form53", {{"Text1", "30"}}, {})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

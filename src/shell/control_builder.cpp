@@ -131,8 +131,51 @@ QWidget *makeTextBox(const ControlDesign &c, QWidget *parent) {
     return box;
 }
 
+// A label shows the lines of its caption that fit its height; the top of a
+// line cut off at the bottom edge would show as stray marks.
+class WholeLineLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override {
+        QLabel::resizeEvent(event);
+        keepWholeLines();
+    }
+    void changeEvent(QEvent *event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            keepWholeLines();
+    }
+
+private:
+    // The height that `lines` lines of text take, laid out as the label lays them out.
+    int linesHeight(int lines) const {
+        QString text = QStringLiteral("X");
+        for (int n = 1; n < lines; ++n)
+            text += QStringLiteral("\nX");
+        return fontMetrics().boundingRect(QRect(0, 0, 1000, 1000000), Qt::AlignTop, text).height();
+    }
+
+    // A line counts as shown when its letters down to the baseline fit; a
+    // line with less in view is hidden. Text is drawn clipped to the
+    // contents, so a bottom margin hides it.
+    void keepWholeLines() {
+        const int one = linesHeight(1);
+        const int belowBaseline = one - fontMetrics().ascent();
+        const auto fits = [&](int lines) { return linesHeight(lines) - belowBaseline <= height(); };
+        const int pitch = std::max(1, linesHeight(2) - one);
+        int lines = std::max(1, 1 + (height() - one) / pitch);
+        while (lines > 1 && !fits(lines))
+            --lines;
+        while (fits(lines + 1))
+            ++lines;
+        setContentsMargins(0, 0, 0, std::max(0, height() - linesHeight(lines)));
+    }
+};
+
 QWidget *makeLabel(const ControlDesign &c, QWidget *parent) {
-    auto *label = new QLabel(parent);
+    auto *label = new WholeLineLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(horizontal(c.alignment) | Qt::AlignTop);

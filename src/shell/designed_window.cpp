@@ -130,10 +130,32 @@ void DesignedWindow::setOpeningFocus() {
 }
 
 void DesignedWindow::setOuterHeightTwips(int twips) {
+    // A maximised or minimised window cannot take a height of its own; it
+    // takes it on its return to the normal state.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
+        waitingOuterHeight_ = twips;
+        return;
+    }
+    waitingOuterHeight_.reset();
     int frame = frameGeometry().height() - geometry().height();
     if (frame <= 0)
         frame = twipsToPixels(kStandardFrameHeightTwips);
     resize(width(), std::max(0, twipsToPixels(twips) - frame));
+}
+
+void DesignedWindow::changeEvent(QEvent *event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !waitingOuterHeight_)
+        return;
+    // The platform restores the normal geometry after this event; the
+    // waiting height follows it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (waitingOuterHeight_)
+                setOuterHeightTwips(*waitingOuterHeight_);
+        },
+        Qt::QueuedConnection);
 }
 
 void DesignedWindow::unload() {

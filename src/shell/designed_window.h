@@ -5,6 +5,7 @@
 #include "shell/window_settings.h"
 
 #include <QDialog>
+#include <optional>
 
 class QMenuBar;
 
@@ -38,7 +39,8 @@ public:
     // first showing the focus on the first visible, enabled tab stop.
     void showAsDesigned(Qt::WindowModality modality);
 
-    // Sets the outer height, frame and title bar included, in twips.
+    // Sets the outer height, frame and title bar included, in twips. While the
+    // window is maximised or minimised the height waits for its normal state.
     void setOuterHeightTwips(int twips);
 
     // A handler's unload: closes the window even where it has no close box.
@@ -52,6 +54,7 @@ protected:
     void reject() override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void placeClientArea();
@@ -64,6 +67,7 @@ private:
     bool shownBefore_ = false;
     bool unloading_ = false;
     bool closing_ = false;
+    std::optional<int> waitingOuterHeight_;
 };
 
 } // namespace tavelin

@@ -2,6 +2,7 @@
 
 #include "shell/qt_text.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -23,10 +24,14 @@ QPixmap picture(std::string_view resource, QSize size) {
         return {};
     if (size.isEmpty())
         size = renderer.defaultSize();
-    QPixmap pixmap(size);
+    // Drawn for the densest screen, so a scaled display shows it crisp.
+    const auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    const qreal ratio = app ? app->devicePixelRatio() : 1.0;
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    renderer.render(&painter);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
     return pixmap;
 }
 

@@ -220,6 +220,8 @@ private slots:
     void windowWithoutControlBoxIgnoresTheWindowManagersClose();
     void enterInABoxPressesOnlyADefaultButton();
     void symbolFontShowsItsPictures();
+    void labelShowsTheLinesThatFit_data();
+    void labelShowsTheLinesThatFit();
     // Last: it asks the application to quit.
     void endingTheProgramTakesEveryWindowAway();
 };
@@ -573,6 +575,46 @@ void ShellTests::symbolFontShowsItsPictures() {
     const QFontMetrics metrics(makeFont(symbols));
     for (char16_t glyph : {u'\u2620', u'\u2776', u'\u277C'})
         QVERIFY(metrics.inFont(QChar(glyph)));
+}
+
+void ShellTests::labelShowsTheLinesThatFit_data() {
+    QTest::addColumn<int>("heightTwips");
+    QTest::addColumn<int>("linesShown");
+    QTest::newRow("a line and a sliver: the sliver is hidden") << 255 << 1;
+    QTest::newRow("second line short of its descenders") << 375 << 2;
+    QTest::newRow("exactly two lines") << 390 << 2;
+    QTest::newRow("shorter than one line") << 135 << 1;
+}
+
+// Lines below a label's height are not shown, nor the top of a line that is
+// mostly cut off; a line that shows down to its baseline stays.
+void ShellTests::labelShowsTheLinesThatFit() {
+    QFETCH(int, heightTwips);
+    QFETCH(int, linesShown);
+    const WindowDesign design{
+        .name = "Lines",
+        .controls = {{.kind = ControlKind::Label,
+                      .name = "Label1",
+                      .width = 1500,
+                      .height = heightTwips,
+                      .text = "Hard\nHard\nHard"}},
+    };
+    QWidget client;
+    client.resize(200, 200);
+    buildControls(design, &client);
+    QWidget *label = control(&client, "Label1");
+    const QImage drawn = label->grab().toImage();
+    const QColor face = label->palette().color(QPalette::Window);
+    const QFontMetrics metrics(label->font());
+    const int pitch = metrics.boundingRect(QRect(0, 0, 500, 500), 0, "X\nX").height() -
+                      metrics.boundingRect(QRect(0, 0, 500, 500), 0, "X").height();
+    for (int line = 0; line * pitch < drawn.height(); ++line) {
+        bool inked = false;
+        for (int y = line * pitch; y < std::min(drawn.height(), (line + 1) * pitch); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                inked = inked || drawn.pixelColor(x, y) != face;
+        QCOMPARE(inked, line < linesShown);
+    }
 }
 
 QTEST_MAIN(ShellTests)

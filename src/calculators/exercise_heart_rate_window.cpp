@@ -1,0 +1,156 @@
+#include "calculators/exercise_heart_rate_window.h"
+
+#include "calculators/calculator_window.h"
+#include "calculators/heart_rates.h"
+#include "shell/beep.h"
+#include "shell/colours.h"
+#include "shell/designed_window.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QTextLayout>
+
+namespace tavelin {
+namespace {
+
+constexpr FontSpec kSerif6{.face = "MS Serif", .points = 6};
+
+constexpr const char *kTrainingRates[] = {"Text3", "Text4", "Text5", "Text6"};
+
+ControlDesign caption(std::string_view name, int top, int width, std::string_view text) {
+    return {.kind = ControlKind::Label,
+            .name = name,
+            .container = "Frame1",
+            .left = 240,
+            .top = top,
+            .width = width,
+            .height = 255,
+            .text = text};
+}
+
+ControlDesign result(std::string_view name, int left, int top) {
+    return {.kind = ControlKind::TextBox,
+            .name = name,
+            .container = "Frame1",
+            .left = left,
+            .top = top,
+            .width = 495,
+            .height = 225,
+            .backColour = kLightGrey,
+            .edge = Edge::None,
+            .tabStop = false};
+}
+
+const WindowDesign &exerciseHeartRateDesign() {
+    using enum ControlKind;
+    // One control a row, as the design lists them.
+    // clang-format off
+    static const WindowDesign design{
+        .name = "Form53",
+        .controls = {
+            {.kind = Label, .name = "Label1",
+             .left = 120, .top = 240, .width = 3615, .height = 3375,
+             .content = ":/content/calculators/exercise_heart_rate.txt"},
+            {.kind = Label, .name = "Label2",
+             .left = 1440, .top = 480, .width = 135, .height = 135, .text = "2", .font = kSerif6},
+            {.kind = Label, .name = "Label10",
+             .left = 120, .top = 3720, .width = 3615, .height = 255,
+             .text = "(Always consult a doctor before beginning any exercise routine).",
+             .font = kSerif6},
+            {.kind = Frame, .name = "Frame1",
+             .left = 3840, .top = 120, .width = 3375, .height = 3615,
+             .text = "Calculate Your Ideal Exercise Heart Rate"},
+            {.kind = Label, .name = "Label3", .container = "Frame1",
+             .left = 360, .top = 480, .width = 1455, .height = 255,
+             .text = "Enter your Age:", .font = kSans975},
+            {.kind = TextBox, .name = "Text1", .container = "Frame1",
+             .left = 2040, .top = 480, .width = 975, .height = 375, .font = kSans975,
+             .backColour = kCyan},
+            {.kind = CommandButton, .name = "Command1", .container = "Frame1",
+             .left = 360, .top = 1080, .width = 1215, .height = 375, .text = "Calculate",
+             .font = kSansBold},
+            {.kind = CommandButton, .name = "Command2", .container = "Frame1",
+             .left = 1800, .top = 1080, .width = 1215, .height = 375, .text = "Clear",
+             .font = kSansBold},
+            caption("Label4", 1800, 2055, "Your Maximum heart rate is:"),
+            result("Text2", 2280, 1800),
+            caption("Label5", 2160, 2535, "70% of your maximum heart rate is:"),
+            result("Text3", 2760, 2160),
+            caption("Label6", 2400, 2535, "75% of your maximum heart rate is:"),
+            result("Text4", 2760, 2400),
+            caption("Label7", 2640, 2535, "80% of your maximum heart rate is:"),
+            result("Text5", 2760, 2640),
+            caption("Label8", 2880, 2535, "85% of your maximum heart rate is:"),
+            result("Text6", 2760, 2880),
+            {.kind = Label, .name = "Label9", .container = "Frame1",
+             .left = 1080, .top = 3240, .width = 1335, .height = 255,
+             .text = "(beats per minute)"},
+        },
+        .tabOrder = {"Text1", "Command1", "Command2"},
+    };
+    // clang-format on
+    return design;
+}
+
+void CalculateExerciseHeartRate(DesignedWindow &window) {
+    beep();
+    // The rules of the same name decide everything; the window only shows it.
+    const ExerciseHeartRateOutcome outcome =
+        tavelin::CalculateExerciseHeartRate(boxText(window, "Text1"));
+    writeText(window, "Text1", outcome.age);
+    writeText(window, "Text2", outcome.maximum);
+    for (int i = 0; i < 4; ++i)
+        writeText(window, kTrainingRates[i], outcome.trainingRates[i]);
+}
+
+void ClearExerciseHeartRate(DesignedWindow &window) {
+    beep();
+    emptyBoxes(window, {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"});
+}
+
+// The tiny "2" belongs in the blanks after "VO". Where those blanks fall
+// depends on the face that draws the explanation, so the label goes where
+// they are, measured as the explanation lays out its lines.
+void placeSubscript(DesignedWindow &window) {
+    auto *explanation = window.control<QLabel>("Label1");
+    auto *subscript = window.control<QLabel>("Label2");
+    const QString text = explanation->text();
+    const qsizetype gap = text.indexOf(QLatin1String("VO    max"));
+    if (gap < 0)
+        return;
+    QTextLayout layout(text, explanation->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const qreal lineSpacing = QFontMetricsF(explanation->font()).lineSpacing();
+    layout.beginLayout();
+    for (qreal y = 0;; y += lineSpacing) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(explanation->width());
+        line.setPosition(QPointF(0, y));
+    }
+    layout.endLayout();
+    const int afterO = int(gap) + 2;
+    const QTextLine line = layout.lineForTextPosition(afterO);
+    // Just after the O, its foot level with the letters' foot.
+    const QPoint at =
+        explanation->geometry().topLeft() +
+        QPointF(line.cursorToX(afterO), line.y() + line.ascent() - subscript->height() / 2.0)
+            .toPoint();
+    subscript->move(at);
+}
+
+} // namespace
+
+DesignedWindow *makeExerciseHeartRateWindow(QWidget *parent) {
+    auto *window = new DesignedWindow(*findWindowSettings("Form53"), parent);
+    window->build(exerciseHeartRateDesign());
+    placeSubscript(*window);
+    onClick(window, "Command1", &CalculateExerciseHeartRate);
+    onClick(window, "Command2", &ClearExerciseHeartRate);
+    return window;
+}
+
+} // namespace tavelin

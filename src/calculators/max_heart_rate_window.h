@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace tavelin {
+
+class DesignedWindow;
+
+// The "Calculate Your Maximum Heart Rate" window, Form50, built from its design.
+DesignedWindow *makeMaxHeartRateWindow(QWidget *parent);
+
+} // namespace tavelin
