@@ -65,7 +65,8 @@ const WindowDesign &alternativesDesign() {
                                 rule("Line1", kGrey, 2),
                                 rule("Line2", kWhite, 1),
                                 column("Label1", 120, 2655, 0),
-                                column("Label2", 2880, 1575, 1),
+                                // Wide enough for the substitute face.
+                                column("Label2", 2880, 1665, 1),
                                 column("Label3", 4560, 2655, 2),
                                 column("Label4", 7440, 1455, 3),
                             }};

@@ -56,7 +56,8 @@ const WindowDesign &rulesDesign() {
             const RulePlace &place = kRules[i];
             if (rows[i].size() != 2)
                 continue;
-            add(240, place.top, 255, 255, place.numeral, kNumeral, kRed);
+            // Taller than its line, so that the substitute circle shows whole.
+            add(240, place.top, 255, 375, place.numeral, kNumeral, kRed);
             add(720, place.top, 8535, 255, rows[i][0], kHeading, kRed);
             add(720, place.top + 240, place.paragraphWidth, place.paragraphHeight, rows[i][1],
                 kDefaultFont, kBlack);
