@@ -242,9 +242,19 @@ DesignedWindow *makeGlossaryWindow(QWidget *parent) {
         QWidget *page =
             tabs->addPage(QString(QChar(char16_t(u'A' + i))), colourFromBgr(kLightGrey));
         page->setFont(windowFont);
-        buildControls(pageDesigns()[i], page);
     }
+    // A page's controls are made when it is first shown, so that opening
+    // costs one page, not twenty-six.
+    const auto buildPage = [tabs](int index) {
+        QWidget *page = tabs->widget(index);
+        if (!page || page->property("built").toBool())
+            return;
+        page->setProperty("built", true);
+        buildControls(pageDesigns()[std::size_t(index)], page);
+    };
     tabs->setCurrentIndex(kOpeningTab);
+    buildPage(kOpeningTab);
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, buildPage);
     return window;
 }
 

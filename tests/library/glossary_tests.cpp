@@ -261,13 +261,15 @@ void GlossaryTests::everyTextFitsItsLabel() {
     LetteredTabs *tabs = tabsOf(glossary);
     QVERIFY(tabs);
     int checked = 0;
-    for (int i = 0; i < tabs->count(); ++i)
+    for (int i = 0; i < tabs->count(); ++i) {
+        clickTab(tabs, i);
         for (const QLabel *label : tabs->widget(i)->findChildren<QLabel *>()) {
             if (label->text().isEmpty() || label->objectName().endsWith(QLatin1String("Glyph")))
                 continue;
             QVERIFY2(fitsItsLabel(label), qPrintable(label->text()));
             ++checked;
         }
+    }
     QCOMPARE(checked, 2 * int(glossaryEntries().size()) + 4 + 10);
     QCOMPARE(glossaryEntries().size(), std::size_t(78));
 }
