@@ -1,7 +1,7 @@
 #include "library/content_rows.h"
+#include "library/design_draft.h"
 #include "library/fixed_tables.h"
 #include "shell/colours.h"
-#include "shell/designed_window.h"
 
 namespace tavelin {
 namespace {
@@ -77,9 +77,7 @@ const WindowDesign &alternativesDesign() {
 } // namespace
 
 DesignedWindow *makeLowFatAlternativesWindow(QWidget *parent) {
-    auto *window = new DesignedWindow(*findWindowSettings("Form87"), parent);
-    window->build(alternativesDesign());
-    return window;
+    return makeDesignedWindow(alternativesDesign(), parent);
 }
 
 } // namespace tavelin

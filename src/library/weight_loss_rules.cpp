@@ -1,10 +1,9 @@
 #include "library/content_rows.h"
+#include "library/design_draft.h"
 #include "library/fixed_tables.h"
 #include "shell/colours.h"
-#include "shell/designed_window.h"
 
 #include <array>
-#include <deque>
 
 namespace tavelin {
 namespace {
@@ -29,26 +28,12 @@ constexpr std::array<RulePlace, 7> kRules{{
 }};
 
 const WindowDesign &rulesDesign() {
-    static std::deque<std::string> names; // the views of the design point here
     static const std::vector<ContentRow> rows =
         contentRows(":/content/library/weight_loss_rules.tsv");
-    static const WindowDesign design = [] {
-        WindowDesign d{.name = "Form88", .controls = {}};
-        int labels = 0;
-        auto add = [&](int left, int top, int width, int height, std::string_view text,
-                       FontSpec font, std::uint32_t colour) {
-            d.controls.push_back({.kind = ControlKind::Label,
-                                  .name = names.emplace_back("Label" + std::to_string(++labels)),
-                                  .left = left,
-                                  .top = top,
-                                  .width = width,
-                                  .height = height,
-                                  .text = text,
-                                  .font = font,
-                                  .foreColour = colour});
-        };
-        add(120, 0, 1095, 375, "The Rules",
-            FontSpec{.face = "Comic Sans MS", .points = 12, .underline = true}, kRed);
+    static const DesignDraft draft = [] {
+        DesignDraft d("Form88");
+        d.label(120, 0, 1095, 375, "The Rules",
+                FontSpec{.face = "Comic Sans MS", .points = 12, .underline = true}, kRed);
         constexpr FontSpec kNumeral{.face = "Wingdings", .points = 14.25};
         constexpr FontSpec kHeading{
             .face = "Comic Sans MS", .points = 9.75, .bold = true, .italic = true};
@@ -57,22 +42,19 @@ const WindowDesign &rulesDesign() {
             if (rows[i].size() != 2)
                 continue;
             // Taller than its line, so that the substitute circle shows whole.
-            add(240, place.top, 255, 375, place.numeral, kNumeral, kRed);
-            add(720, place.top, 8535, 255, rows[i][0], kHeading, kRed);
-            add(720, place.top + 240, place.paragraphWidth, place.paragraphHeight, rows[i][1],
-                kDefaultFont, kBlack);
+            d.label(240, place.top, 255, 375, place.numeral, kNumeral, kRed);
+            d.label(720, place.top, 8535, 255, rows[i][0], kHeading, kRed);
+            d.label(720, place.top + 240, place.paragraphWidth, place.paragraphHeight, rows[i][1]);
         }
         return d;
     }();
-    return design;
+    return draft.design;
 }
 
 } // namespace
 
 DesignedWindow *makeWeightLossRulesWindow(QWidget *parent) {
-    auto *window = new DesignedWindow(*findWindowSettings("Form88"), parent);
-    window->build(rulesDesign());
-    return window;
+    return makeDesignedWindow(rulesDesign(), parent);
 }
 
 } // namespace tavelin
