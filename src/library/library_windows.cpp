@@ -1,6 +1,8 @@
 #include "library/library_windows.h"
 
 #include "library/food_table.h"
+#include "library/fixed_tables.h"
+#include "library/glossary_window.h"
 #include "library/help_windows.h"
 #include "library/information_page.h"
 #include "library/page_catalogue.h"
@@ -19,6 +21,10 @@ void registerLibraryWindows(WindowRegistry &registry) {
     registry.setFactory("Form4", &makeDisclaimerWindow);
     registry.setFactory("Form95", &makeSpellingNotesWindow);
     registry.setFactory("Form96", &makeCopyingHintsWindow);
+    registry.setFactory("Form35", &makeGlossaryWindow);
+    registry.setFactory("Form83", &makeAerobicOverviewWindow);
+    registry.setFactory("Form87", &makeLowFatAlternativesWindow);
+    registry.setFactory("Form88", &makeWeightLossRulesWindow);
 }
 
 } // namespace tavelin

@@ -30,7 +30,7 @@ namespace {
 // A symbol-font control's text is the font's character codes; shown as the
 // pictures they stand for.
 QString designText(const ControlDesign &c) {
-    return c.font && isSymbolFace(c.font->face) ? symbolText(c.text) : toQString(c.text);
+    return c.font ? faceText(c.font->face, c.text) : toQString(c.text);
 }
 
 QRect pixelRect(const ControlDesign &c) {

@@ -70,4 +70,13 @@ QFont makeFont(const FontSpec &spec) {
     return font;
 }
 
+QString faceText(std::string_view face, std::string_view text) {
+    if (isSymbolFace(face))
+        return symbolText(text);
+    // The display face's underscore is an ornament; shown as a floral heart.
+    if (face == "Tapestry" && text == "_")
+        return QString(QChar(char16_t(0x2766)));
+    return toQString(text);
+}
+
 } // namespace tavelin

@@ -34,4 +34,8 @@ QString symbolText(std::string_view codes);
 // The font to use for `spec`, with its exact point size and style.
 QFont makeFont(const FontSpec &spec);
 
+// What a control's text shows in `face`: a symbol font's codes as their
+// pictures, a display face's ornaments as like ornaments, any other text as it is.
+QString faceText(std::string_view face, std::string_view text);
+
 } // namespace tavelin

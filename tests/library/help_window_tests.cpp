@@ -1,5 +1,7 @@
 #include "support/window_test.h"
 
+#include "support/label_text.h"
+
 #include "shell/control_builder.h"
 #include "shell/fonts.h"
 #include "shell/window_registry.h"
@@ -13,6 +15,8 @@
 #include <QTest>
 
 using namespace tavelin;
+using tavelin::test::fitsItsLabel;
+using tavelin::test::shownLines;
 
 namespace {
 
@@ -21,37 +25,6 @@ QString stored(const char *resource) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
-}
-
-// The lines a label shows: its caption wrapped at its width as the label
-// wraps it. Fails the test when they do not all fit its height.
-QStringList shownLines(const QLabel *label) {
-    const QFontMetrics metrics(label->font());
-    QStringList lines;
-    for (const QString &paragraph : label->text().split(QLatin1Char('\n'))) {
-        QString line;
-        for (const QString &word : paragraph.split(QLatin1Char(' '))) {
-            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > label->width()) {
-                lines << line;
-                line = word;
-            } else {
-                line = longer;
-            }
-        }
-        lines << line;
-    }
-    return lines;
-}
-
-// Every line of the caption shows within the label; the substitute face may
-// cut off the lowest pixels of the last line's descenders, not a whole line.
-bool fitsItsLabel(const QLabel *label) {
-    const QFontMetrics metrics(label->font());
-    const QRect needed = metrics.boundingRect(label->rect(), label->alignment() | Qt::TextWordWrap,
-                                              label->text().trimmed());
-    return needed.height() - metrics.descent() <= label->height() &&
-           needed.width() <= label->width();
 }
 
 struct HelpWindow {

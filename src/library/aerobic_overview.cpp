@@ -1,0 +1,61 @@
+#include "library/content_rows.h"
+#include "library/design_draft.h"
+#include "library/fixed_tables.h"
+
+#include <QFontMetrics>
+
+namespace tavelin {
+namespace {
+
+constexpr int kGridRight = 9600;
+constexpr int kGridBottom = 6840;
+constexpr int kHeaderRule = 240;
+constexpr int kRowHeight = 600;
+
+const WindowDesign &overviewDesign() {
+    static const std::vector<ContentRow> rows =
+        contentRows(":/content/library/aerobic_exercises.tsv");
+    static const DesignDraft draft = [] {
+        DesignDraft d("Form83");
+        for (int y = kHeaderRule; y <= kGridBottom; y += kRowHeight)
+            d.rule(0, y, kGridRight, y);
+        for (int x : {1560, 4800, 8040})
+            d.rule(x, 0, x, kGridBottom);
+        d.label(240, 0, 1215, 255, "Exercise", kSansBold975);
+        d.label(1560, 0, 3255, 255, "Advantages", kSansBold975, {}, Align::Centre);
+        d.label(4800, 0, 3255, 255, "Disadvantages", kSansBold975, {}, Align::Centre);
+        d.label(8160, 0, 1455, 255, "Energy Used", kSansBold975);
+        const QFontMetrics nameMetrics(makeFont(kSans975));
+        int rule = kHeaderRule;
+        for (const ContentRow &row : rows) {
+            if (row.size() != 4)
+                continue;
+            const std::string_view name = row[0];
+            const int nameWidth = name == "Cross Country Skiing" ? 1335 : 1215;
+            // A name that wraps stands at the rule, two lines high.
+            const bool wraps =
+                nameMetrics.horizontalAdvance(QString::fromStdString(row[0]).trimmed()) >
+                twipsToPixels(nameWidth);
+            d.label(240, wraps ? rule : rule + 120, nameWidth, wraps ? 495 : 255, name, kSans975);
+            // Three lines high, just below the rule, so that the longest cells
+            // show whole in the substitute face.
+            d.label(1680, rule + 45, 3015, 555, row[1]);
+            const bool wideCell = name == "Rebounding" || name == "Step Aerobics ";
+            d.label(4920, rule + 45, wideCell ? 3135 : 3015, 555, row[2]);
+            const bool running = name == "Running and Jogging";
+            d.label(running ? 8160 : 8280, rule + 120, running || name == "Swimming" ? 1095 : 975,
+                    375, row[3]);
+            rule += kRowHeight;
+        }
+        return d;
+    }();
+    return draft.design;
+}
+
+} // namespace
+
+DesignedWindow *makeAerobicOverviewWindow(QWidget *parent) {
+    return makeDesignedWindow(overviewDesign(), parent);
+}
+
+} // namespace tavelin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shell/window_design.h"
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace tavelin {
+
+class DesignedWindow;
+
+// A window design put together from stored rows: its labels and rules named
+// in order (Label1, Label2, ..., Line1, ...), the names kept alive with it.
+class DesignDraft {
+public:
+    explicit DesignDraft(std::string_view window) : design{.name = window, .controls = {}} {}
+
+    void label(int left, int top, int width, int height, std::string_view text,
+               FontSpec font = kDefaultFont, std::optional<std::uint32_t> colour = {},
+               Align alignment = Align::Left);
+    // A table rule: a grey line of width 2 under a white one of width 1.
+    void rule(int x1, int y1, int x2, int y2);
+
+    WindowDesign design;
+
+private:
+    std::string_view nextName(std::string_view kind, int &count);
+
+    std::deque<std::string> names_;
+    int labels_ = 0;
+    int lines_ = 0;
+};
+
+// The window named by `design`, from its catalogue row, with the design's controls.
+DesignedWindow *makeDesignedWindow(const WindowDesign &design, QWidget *parent);
+
+} // namespace tavelin

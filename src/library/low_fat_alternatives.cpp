@@ -1,0 +1,83 @@
+#include "library/content_rows.h"
+#include "library/design_draft.h"
+#include "library/fixed_tables.h"
+#include "shell/colours.h"
+
+namespace tavelin {
+namespace {
+
+// The four columns, one entry a line: a line break ends every entry, so that
+// row i stands on line i of each column whatever the face's widths.
+const std::array<std::string, 4> &columnTexts() {
+    static const std::array<std::string, 4> columns = [] {
+        std::array<std::string, 4> texts;
+        for (const ContentRow &row : contentRows(":/content/library/low_fat_alternatives.tsv")) {
+            if (row.size() != texts.size())
+                continue;
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                if (!texts[i].empty())
+                    texts[i] += '\n';
+                texts[i] += row[i];
+            }
+        }
+        return texts;
+    }();
+    return columns;
+}
+
+const WindowDesign &alternativesDesign() {
+    static const WindowDesign design = [] {
+        const auto header = [](std::string_view name, int left, int width, std::string_view text) {
+            return ControlDesign{.kind = ControlKind::Label,
+                                 .name = name,
+                                 .left = left,
+                                 .top = 120,
+                                 .width = width,
+                                 .height = 255,
+                                 .text = text,
+                                 .font = kSansBold975};
+        };
+        const auto column = [](std::string_view name, int left, int width, std::size_t index) {
+            return ControlDesign{.kind = ControlKind::Label,
+                                 .name = name,
+                                 .left = left,
+                                 .top = 600,
+                                 .width = width,
+                                 .height = 4575,
+                                 .text = columnTexts()[index],
+                                 .font = kSans975};
+        };
+        const auto rule = [](std::string_view name, std::uint32_t colour, int width) {
+            return ControlDesign{.kind = ControlKind::Line,
+                                 .name = name,
+                                 .top = 480,
+                                 .width = 9000,
+                                 .height = 480,
+                                 .foreColour = colour,
+                                 .lineWidth = width};
+        };
+        return WindowDesign{.name = "Form87",
+                            .controls = {
+                                header("Label5", 960, 615, "Food"),
+                                header("Label6", 3240, 855, "Energy"),
+                                header("Label7", 4440, 2655, "Low-Energy/Fat Alternative"),
+                                header("Label8", 7800, 855, "Energy"),
+                                rule("Line1", kGrey, 2),
+                                rule("Line2", kWhite, 1),
+                                column("Label1", 120, 2655, 0),
+                                // Wide enough for the substitute face.
+                                column("Label2", 2880, 1665, 1),
+                                column("Label3", 4560, 2655, 2),
+                                column("Label4", 7440, 1455, 3),
+                            }};
+    }();
+    return design;
+}
+
+} // namespace
+
+DesignedWindow *makeLowFatAlternativesWindow(QWidget *parent) {
+    return makeDesignedWindow(alternativesDesign(), parent);
+}
+
+} // namespace tavelin
