@@ -3,6 +3,7 @@
 #include "library/help_windows.h"
 #include "library/information_page.h"
 #include "library/page_catalogue.h"
+#include "library/table_grid.h"
 #include "shell/window_registry.h"
 
 namespace tavelin {
@@ -11,6 +12,9 @@ void registerLibraryWindows(WindowRegistry &registry) {
     for (const InformationPageDesign &page : informationPages())
         registry.setFactory(page.window,
                             [&page](QWidget *parent) { return makeInformationPage(page, parent); });
+    for (const TableGridDesign &grid : tableGrids())
+        registry.setFactory(grid.window,
+                            [&grid](QWidget *parent) { return makeTableGrid(grid, parent); });
     registry.setFactory("Form46", &makeAboutWindow);
     registry.setFactory("Form4", &makeDisclaimerWindow);
     registry.setFactory("Form95", &makeSpellingNotesWindow);

@@ -2,6 +2,7 @@
 
 #include "shell/qt_text.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -23,7 +24,10 @@ QPixmap picture(std::string_view resource, QSize size) {
         return {};
     if (size.isEmpty())
         size = renderer.defaultSize();
-    QPixmap pixmap(size);
+    // Drawn at the screen's own density, so that it stays crisp when scaled.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     renderer.render(&painter);
