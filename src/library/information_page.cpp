@@ -55,7 +55,8 @@ DesignedWindow *makeInformationPage(const InformationPageDesign &page, QWidget *
         // Tabs advance to the next default stop of an edit box: eight average characters.
         box->setTabStopDistance(8 * QFontMetricsF(box->font()).averageCharWidth());
     }
-    fitTableColumns(window->clientArea());
+    // Table rows stand 240 twips apart.
+    fitTableColumns(window->clientArea(), twipsToPixels(240));
     return window;
 }
 

@@ -1,8 +1,10 @@
 #include "library/label_fitting.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -34,6 +36,33 @@ int stretchToFitWidth(const QLabel &label) {
     return kNarrowest;
 }
 
+// Paints a label's lines a fixed pitch apart, as the design's face set them,
+// whatever the line spacing of the face that stands in for it.
+class LinePitch : public QObject {
+public:
+    LinePitch(QLabel *label, int pitch) : QObject(label), pitch_(pitch) {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto *label = static_cast<QLabel *>(watched);
+        QPainter painter(label);
+        painter.setFont(label->font());
+        painter.setPen(label->palette().color(label->foregroundRole()));
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            painter.drawText(QRect(0, int(i) * pitch_, label->width(), pitch_ + pitch_ / 2),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, lines[i]);
+        return true;
+    }
+
+private:
+    int pitch_;
+};
+
 void setStretch(QLabel *label, int stretch) {
     if (stretch >= 100)
         return;
@@ -44,7 +73,7 @@ void setStretch(QLabel *label, int stretch) {
 
 } // namespace
 
-void fitTableColumns(QWidget *client) {
+void fitTableColumns(QWidget *client, int linePitch) {
     std::map<std::pair<QWidget *, QString>, int> narrowest;
     std::vector<QLabel *> labels;
     for (auto *frame : client->findChildren<QGroupBox *>())
@@ -57,8 +86,10 @@ void fitTableColumns(QWidget *client) {
             if (!added)
                 it->second = std::min(it->second, stretch);
         }
-    for (QLabel *label : labels)
+    for (QLabel *label : labels) {
         setStretch(label, narrowest.at({label->parentWidget(), label->font().key()}));
+        new LinePitch(label, linePitch);
+    }
 }
 
 int wrappedTextHeight(const QLabel &label) {
@@ -69,13 +100,19 @@ int wrappedTextHeight(const QLabel &label) {
             .height()));
 }
 
-void condenseToHeight(QLabel *label) {
+void condenseToFit(QLabel *label) {
+    const QStringList words = label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto fits = [&] {
+        const QFontMetricsF metrics(label->font());
+        return wrappedTextHeight(*label) <= label->contentsRect().height() &&
+               std::ranges::all_of(words, [&](const QString &word) {
+                   return metrics.horizontalAdvance(word) <= label->contentsRect().width();
+               });
+    };
     QFont font = label->font();
-    for (int stretch = 100; stretch > kNarrowest; --stretch) {
+    for (int stretch = 99; !fits() && stretch > kNarrowest; --stretch) {
         font.setStretch(stretch);
         label->setFont(font);
-        if (wrappedTextHeight(*label) <= label->contentsRect().height())
-            return;
     }
 }
 

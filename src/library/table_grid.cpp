@@ -40,7 +40,7 @@ constexpr std::array kGrids{
                     .columnRules = kVitaminColumnRules, .longRuleRow = "Biotin", .longGreyEnd = 9720, .longWhiteEnd = 9840,
                     .footer = kVitaminKey},
     TableGridDesign{.window = "Form38", .rows = ":/content/grids/Form38.tsv", .header = kMineralHeader, .headerRule = 240,
-                    .names = {120, 960}, .deficiency = {1200, 3975}, .overdose = {5400, 4215},
+                    .names = {120, 945}, .deficiency = {1200, 3975}, .overdose = {5400, 4215},
                     .columnRules = kMineralColumnRules},
 };
 // clang-format on
@@ -167,10 +167,10 @@ DesignedWindow *makeTableGrid(const TableGridDesign &grid, QWidget *parent) {
     auto *window = new DesignedWindow(*settings, parent);
     GridDesigner designer(grid);
     window->build(designer.design());
-    // The heights were laid out for a narrower face: a cell whose text would
-    // lose a line is condensed instead.
+    // The cells were laid out for a narrower face: one whose text would lose a
+    // line or run over its edge is condensed instead.
     for (auto *label : window->clientArea()->findChildren<QLabel *>())
-        condenseToHeight(label);
+        condenseToFit(label);
     return window;
 }
 

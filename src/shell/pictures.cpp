@@ -30,7 +30,7 @@ QPixmap picture(std::string_view resource, QSize size) {
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    renderer.render(&painter);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
     return pixmap;
 }
 

@@ -1,3 +1,4 @@
+#include "support/text_layout.h"
 #include "support/window_test.h"
 
 #include "library/help_windows.h"
@@ -5,7 +6,6 @@
 #include "shell/control_builder.h"
 #include "shell/window_registry.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -16,12 +16,11 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <memory>
 #include <set>
 
 using namespace tavelin;
+using tavelin::test::lastTextLineBottom;
 
 namespace {
 
@@ -74,28 +73,6 @@ QList<QWidget *> tabStopsOf(QWidget *page, const InformationPageDesign &row) {
     if (QWidget *box = focusBoxOf(page, row))
         stops.append(box);
     return stops;
-}
-
-// The bottom edge, in viewport pixels, of the last line of the article that
-// shows any text, as the box has laid it out at its own width and font.
-// Blank lines and wrapped runs of tabs after it show nothing, so they may
-// fall below the box.
-qreal lastTextLineBottom(const QPlainTextEdit &box) {
-    const QTextDocument &document = *box.document();
-    const QAbstractTextDocumentLayout &layout = *document.documentLayout();
-    qreal blockTop = document.documentMargin(); // the first line starts below the margin
-    qreal bottom = blockTop;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QRectF bounds = layout.blockBoundingRect(block); // lays the block out
-        const QTextLayout &lines = *block.layout();
-        for (int i = 0; i < lines.lineCount(); ++i) {
-            const QTextLine line = lines.lineAt(i);
-            if (!block.text().mid(line.textStart(), line.textLength()).trimmed().isEmpty())
-                bottom = blockTop + line.y() + line.height();
-        }
-        blockTop += bounds.height();
-    }
-    return bottom;
 }
 
 std::unique_ptr<QMenu> contextMenu(QPlainTextEdit *box) {
