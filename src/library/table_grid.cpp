@@ -105,26 +105,23 @@ private:
                      .foreColour = colour});
     }
 
+    // A 3-D rule: grey of width 2 under white of width 1; a horizontal rule's
+    // two lines may end at different x.
     void rule(WindowDesign &design, GridRule r, int greyEnd = 0, int whiteEnd = 0) {
         const bool horizontal = r.y1 == r.y2;
-        const int grey = horizontal && greyEnd ? greyEnd : r.x2;
-        const int white = horizontal && whiteEnd ? whiteEnd : r.x2;
-        design.controls.push_back({.kind = ControlKind::Line,
-                                   .name = nextName("Line", lines_),
-                                   .left = r.x1,
-                                   .top = r.y1,
-                                   .width = grey,
-                                   .height = r.y2,
-                                   .foreColour = kGrey,
-                                   .lineWidth = 2});
-        design.controls.push_back({.kind = ControlKind::Line,
-                                   .name = nextName("Line", lines_),
-                                   .left = r.x1,
-                                   .top = r.y1,
-                                   .width = white,
-                                   .height = r.y2,
-                                   .foreColour = kWhite,
-                                   .lineWidth = 1});
+        struct Stroke {
+            std::uint32_t colour;
+            int width, end;
+        };
+        for (const Stroke s : {Stroke{kGrey, 2, greyEnd}, Stroke{kWhite, 1, whiteEnd}})
+            design.controls.push_back({.kind = ControlKind::Line,
+                                       .name = nextName("Line", lines_),
+                                       .left = r.x1,
+                                       .top = r.y1,
+                                       .width = horizontal && s.end ? s.end : r.x2,
+                                       .height = r.y2,
+                                       .foreColour = s.colour,
+                                       .lineWidth = s.width});
     }
 
     const TableGridDesign &grid_;
