@@ -28,7 +28,10 @@ qreal widestLine(const QLabel &label, const QFont &font) {
 
 int stretchToFitWidth(const QLabel &label) {
     QFont font = label.font();
-    for (int stretch = 100; stretch > kNarrowest; --stretch) {
+    // Widths scale nearly in proportion: start from the ratio, then make sure.
+    const qreal widest = widestLine(label, font);
+    const int start = widest > label.width() ? int(100 * label.width() / widest) : 100;
+    for (int stretch = start; stretch > kNarrowest; --stretch) {
         font.setStretch(stretch);
         if (widestLine(label, font) <= label.width())
             return stretch;
