@@ -1,5 +1,6 @@
 #include "library/information_page.h"
 
+#include "library/label_fitting.h"
 #include "shell/colours.h"
 #include "shell/designed_window.h"
 
@@ -11,22 +12,13 @@ namespace {
 
 WindowDesign pageDesign(const InformationPageDesign &page, std::string_view article) {
     WindowDesign design{.name = page.window, .controls = {}};
-    design.controls.push_back({
-        .kind = ControlKind::TextBox,
-        .name = "Text1",
-        .left = page.left,
-        .top = page.top,
-        .width = page.width,
-        .height = page.height,
-        .content = article,
-        .font = FontSpec{.face = page.face, .points = page.points},
-        .backColour = kLightGrey,
-        .edge = page.scrolls ? Edge::FixedSingle : Edge::None,
-        .tabStop = false,
-        .locked = page.locked,
-        .multiLine = true,
-        .verticalScrollBar = page.scrolls,
-    });
+    ControlDesign text = articleBox("Text1", page.left, page.top, page.width, page.height,
+                                    FontSpec{.face = page.face, .points = page.points}, article);
+    text.edge = page.scrolls ? Edge::FixedSingle : Edge::None;
+    text.locked = page.locked;
+    text.verticalScrollBar = page.scrolls;
+    design.controls.push_back(text);
+    design.controls.insert(design.controls.end(), page.extras.begin(), page.extras.end());
     if (const auto &box = page.focusBox) {
         design.controls.push_back({
             .kind = ControlKind::TextBox,
@@ -59,10 +51,12 @@ DesignedWindow *makeInformationPage(const InformationPageDesign &page, QWidget *
     auto *window = new DesignedWindow(*settings, parent);
     const std::string article = articleResource(page);
     window->build(pageDesign(page, article));
-    if (auto *box = window->control<QPlainTextEdit>("Text1")) {
+    for (auto *box : window->clientArea()->findChildren<QPlainTextEdit *>()) {
         // Tabs advance to the next default stop of an edit box: eight average characters.
         box->setTabStopDistance(8 * QFontMetricsF(box->font()).averageCharWidth());
     }
+    // Table rows stand 240 twips apart.
+    fitTableColumns(window->clientArea(), twipsToPixels(240));
     return window;
 }
 

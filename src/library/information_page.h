@@ -1,6 +1,10 @@
 #pragma once
 
+#include "shell/colours.h"
+#include "shell/window_design.h"
+
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,7 +26,9 @@ struct FocusBox {
 };
 
 // One page of the kind InformationPage: its window (caption, bounds, boxes come
-// from the window catalogue) and its article box `Text1` in twips.
+// from the window catalogue), its article box `Text1` in twips, and the
+// controls that some pages add beside the article (a table, a picture, a
+// second article box).
 struct InformationPageDesign {
     std::string_view window;
     int left = 120;
@@ -34,8 +40,30 @@ struct InformationPageDesign {
     std::optional<FocusBox> focusBox = {};
     bool scrolls = false; // a 3-D border and a vertical scroll bar
     std::string_view face = "MS Sans Serif";
-    std::string_view article = {}; // empty: the page's own article resource
+    std::string_view article = {};              // empty: the page's own article resource
+    std::span<const ControlDesign> extras = {}; // created after `Text1`, before the focus box
 };
+
+// An article box as every page has it: multi-line, borderless, light grey,
+// locked, no tab stop; its text from the resource `content`.
+constexpr ControlDesign articleBox(std::string_view name, int left, int top, int width, int height,
+                                   FontSpec font, std::string_view content) {
+    return {
+        .kind = ControlKind::TextBox,
+        .name = name,
+        .left = left,
+        .top = top,
+        .width = width,
+        .height = height,
+        .content = content,
+        .font = font,
+        .backColour = kLightGrey,
+        .edge = Edge::None,
+        .tabStop = false,
+        .locked = true,
+        .multiLine = true,
+    };
+}
 
 // The content resource holding the page's article.
 std::string articleResource(const InformationPageDesign &page);

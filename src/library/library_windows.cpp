@@ -6,6 +6,7 @@
 #include "library/help_windows.h"
 #include "library/information_page.h"
 #include "library/page_catalogue.h"
+#include "library/table_grid.h"
 #include "shell/window_registry.h"
 
 namespace tavelin {
@@ -17,6 +18,9 @@ void registerLibraryWindows(WindowRegistry &registry) {
     for (const FoodTableDesign &table : foodTables())
         registry.setFactory(table.window,
                             [&table](QWidget *parent) { return makeFoodTable(table, parent); });
+    for (const TableGridDesign &grid : tableGrids())
+        registry.setFactory(grid.window,
+                            [&grid](QWidget *parent) { return makeTableGrid(grid, parent); });
     registry.setFactory("Form46", &makeAboutWindow);
     registry.setFactory("Form4", &makeDisclaimerWindow);
     registry.setFactory("Form95", &makeSpellingNotesWindow);

@@ -1,5 +1,7 @@
 #include "library/page_catalogue.h"
 
+#include "library/illustrated_pages.h"
+
 #include <algorithm>
 #include <array>
 
@@ -65,6 +67,11 @@ constexpr std::array kPages = {
     InformationPageDesign{.window = "Form81", .width = 6495, .height = 3975, .points = 8.25, .focusBox = FocusBox{.top = 4320}},
     InformationPageDesign{.window = "Form84", .width = 9015, .height = 5535, .points = 8.25, .focusBox = FocusBox{.top = 5880}},
     InformationPageDesign{.window = "Form86", .width = 8655, .height = 5175, .points = 8.25, .focusBox = FocusBox{.left = 240, .top = 5520}},
+    // Pages with a table or a picture beside the article.
+    InformationPageDesign{.window = "Form40", .width = 7935, .height = 3255, .points = 8.25, .extras = illustrated::kEnergyTable},
+    InformationPageDesign{.window = "Form45", .width = 9255, .height = 4335, .points = 8.25, .extras = illustrated::kFibreTable},
+    InformationPageDesign{.window = "Form47", .width = 2535, .height = 4695, .points = 8.25, .focusBox = FocusBox{.top = 5040}, .extras = illustrated::kMacronutrientChart},
+    InformationPageDesign{.window = "Form85", .width = 6135, .height = 1455, .points = 9.75, .focusBox = FocusBox{.name = "Text3", .top = 5640}, .extras = illustrated::kMoreTips},
 };
 // clang-format on
 

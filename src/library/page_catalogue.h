@@ -7,7 +7,7 @@
 
 namespace tavelin {
 
-// The fifty-three article pages of the library, one row each.
+// The article pages of the library, one row each.
 std::span<const InformationPageDesign> informationPages();
 
 // The row of page `window`; nullptr when there is none.

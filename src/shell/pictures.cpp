@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace tavelin {
@@ -19,19 +20,29 @@ QIcon appIcon() {
 }
 
 QPixmap picture(std::string_view resource, QSize size) {
+    // Drawn at the screen's own density, so that it stays crisp when scaled;
+    // kept once drawn, since windows open again and again with the same pictures.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const QString key = QStringLiteral("%1@%2x%3*%4")
+                            .arg(toQString(resource))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(ratio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
     QSvgRenderer renderer(toQString(resource));
     if (!renderer.isValid())
         return {};
     if (size.isEmpty())
         size = renderer.defaultSize();
-    // Drawn for the densest screen, so a scaled display shows it crisp.
-    const auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    const qreal ratio = app ? app->devicePixelRatio() : 1.0;
-    QPixmap pixmap(size * ratio);
+    pixmap = QPixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

@@ -1,3 +1,4 @@
+#include "support/text_layout.h"
 #include "support/window_test.h"
 
 #include "library/help_windows.h"
@@ -5,7 +6,6 @@
 #include "shell/control_builder.h"
 #include "shell/window_registry.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -16,12 +16,11 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <memory>
 #include <set>
 
 using namespace tavelin;
+using tavelin::test::lastTextLineBottom;
 
 namespace {
 
@@ -66,26 +65,14 @@ QWidget *focusBoxOf(QWidget *page, const InformationPageDesign &row) {
     return row.focusBox ? page->findChild<QLineEdit *>(qs(row.focusBox->name)) : nullptr;
 }
 
-// The bottom edge, in viewport pixels, of the last line of the article that
-// shows any text, as the box has laid it out at its own width and font.
-// Blank lines and wrapped runs of tabs after it show nothing, so they may
-// fall below the box.
-qreal lastTextLineBottom(const QPlainTextEdit &box) {
-    const QTextDocument &document = *box.document();
-    const QAbstractTextDocumentLayout &layout = *document.documentLayout();
-    qreal blockTop = document.documentMargin(); // the first line starts below the margin
-    qreal bottom = blockTop;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QRectF bounds = layout.blockBoundingRect(block); // lays the block out
-        const QTextLayout &lines = *block.layout();
-        for (int i = 0; i < lines.lineCount(); ++i) {
-            const QTextLine line = lines.lineAt(i);
-            if (!block.text().mid(line.textStart(), line.textLength()).trimmed().isEmpty())
-                bottom = blockTop + line.y() + line.height();
-        }
-        blockTop += bounds.height();
-    }
-    return bottom;
+// The page's tab stops in order: a picture box comes before the focus box.
+QList<QWidget *> tabStopsOf(QWidget *page, const InformationPageDesign &row) {
+    QList<QWidget *> stops;
+    if (auto *chart = page->findChild<QWidget *>(QStringLiteral("Picture1")))
+        stops.append(chart);
+    if (QWidget *box = focusBoxOf(page, row))
+        stops.append(box);
+    return stops;
 }
 
 std::unique_ptr<QMenu> contextMenu(QPlainTextEdit *box) {
@@ -149,7 +136,8 @@ void InformationPageTests::catalogueKeepsTheRulesOfThePages() {
             continue;
         }
         const FocusBox &box = *page.focusBox;
-        QCOMPARE(box.name, std::string_view(page.window == "Form69" ? "Text3" : "Text2"));
+        const bool third = page.window == "Form69" || page.window == "Form85";
+        QCOMPARE(box.name, std::string_view(third ? "Text3" : "Text2"));
         const bool indented = page.window == "Form12" || page.window == "Form23" ||
                               page.window == "Form68" || page.window == "Form86";
         QCOMPARE(box.left, indented ? 240 : 120);
@@ -160,9 +148,10 @@ void InformationPageTests::catalogueKeepsTheRulesOfThePages() {
         QVERIFY2(sizes.count({box.width, box.height}), form);
         QCOMPARE(box.bordered, page.window == "Form42");
     }
-    QCOMPARE(names.size(), size_t(53));
+    QCOMPARE(names.size(), size_t(57)); // with the four that add a table or a picture
     QCOMPARE(unlocked, (std::set<std::string_view>{"Form11", "Form79"}));
-    QCOMPARE(withoutFocusBox, (std::set<std::string_view>{"Form6", "Form41", "Form78"}));
+    QCOMPARE(withoutFocusBox,
+             (std::set<std::string_view>{"Form6", "Form40", "Form41", "Form45", "Form78"}));
     QCOMPARE(scrolling, std::set<std::string_view>{"Form42"});
 }
 
@@ -199,7 +188,7 @@ void InformationPageTests::pageOpensAsDesigned() {
 
     QVERIFY(QTest::qWaitForWindowActive(page));
     auto *box = static_cast<QLineEdit *>(focusBoxOf(page, row));
-    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(QApplication::focusWidget(), tabStopsOf(page, row).value(0));
     if (!row.focusBox)
         return;
     QVERIFY(box);
@@ -227,9 +216,13 @@ void InformationPageTests::keysTypedAtOnceGoIntoTheFocusBox() {
     QVERIFY(page->isVisible());
     QCOMPARE(articleOf(page)->toPlainText(), before);
     // The caret starts at the beginning of the box: a bordered box keeps its "Text2" after it.
-    if (auto *box = qobject_cast<QLineEdit *>(focusBoxOf(page, row)))
+    // Where a picture takes the focus first, the keys change nothing.
+    auto *box = qobject_cast<QLineEdit *>(focusBoxOf(page, row));
+    if (box && tabStopsOf(page, row).first() == box)
         QCOMPARE(box->text(),
                  row.focusBox->bordered ? QStringLiteral("dietText2") : QStringLiteral("diet"));
+    else if (box)
+        QCOMPARE(box->text(), QString());
     QCOMPARE(beeps(), 1);
 }
 
@@ -239,20 +232,23 @@ void InformationPageTests::tabNeverEntersTheArticle() {
     DesignedWindow *page = openWindow(qPrintable(form));
     QVERIFY(QTest::qWaitForWindowActive(page));
     QPlainTextEdit *article = articleOf(page);
-    QWidget *box = focusBoxOf(page, row);
+    const QList<QWidget *> stops = tabStopsOf(page, row);
+    const auto stop = [&](qsizetype i) {
+        return stops.isEmpty() ? nullptr : stops[i % stops.size()];
+    };
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(page->windowHandle(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(QApplication::focusWidget(), stop(1));
         QTest::keyClick(page->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(QApplication::focusWidget(), stop(0));
     }
-    // From inside the article, Tab leaves it for the focus box where there is one.
+    // From inside the article, Tab leaves it for the first tab stop where there is one.
     QTest::mouseClick(article->viewport(), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), article);
     const QString before = article->toPlainText();
     QTest::keyClick(page->windowHandle(), Qt::Key_Tab);
-    if (box)
-        QCOMPARE(QApplication::focusWidget(), box);
+    if (!stops.isEmpty())
+        QCOMPARE(QApplication::focusWidget(), stop(0));
     QCOMPARE(article->toPlainText(), before);
 }
 

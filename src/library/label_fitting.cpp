@@ -1,0 +1,122 @@
+#include "library/label_fitting.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace tavelin {
+namespace {
+
+constexpr int kNarrowest = 60; // per cent of the normal width
+
+// The words of each line must show; a dot leader may run out of the label.
+qreal widestLine(const QLabel &label, const QFont &font) {
+    static const QRegularExpression leader(QStringLiteral("\\s*\\.{2,}\\s*$"));
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (QString line : label.text().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line.remove(leader)));
+    return widest;
+}
+
+int stretchToFitWidth(const QLabel &label) {
+    QFont font = label.font();
+    // Widths scale nearly in proportion: start from the ratio, then make sure.
+    const qreal widest = widestLine(label, font);
+    const int start = widest > label.width() ? int(100 * label.width() / widest) : 100;
+    for (int stretch = start; stretch > kNarrowest; --stretch) {
+        font.setStretch(stretch);
+        if (widestLine(label, font) <= label.width())
+            return stretch;
+    }
+    return kNarrowest;
+}
+
+// Paints a label's lines a fixed pitch apart, as the design's face set them,
+// whatever the line spacing of the face that stands in for it.
+class LinePitch : public QObject {
+public:
+    LinePitch(QLabel *label, int pitch) : QObject(label), pitch_(pitch) {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto *label = static_cast<QLabel *>(watched);
+        QPainter painter(label);
+        painter.setFont(label->font());
+        painter.setPen(label->palette().color(label->foregroundRole()));
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            painter.drawText(QRect(0, int(i) * pitch_, label->width(), pitch_ + pitch_ / 2),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, lines[i]);
+        return true;
+    }
+
+private:
+    int pitch_;
+};
+
+void setStretch(QLabel *label, int stretch) {
+    if (stretch >= 100)
+        return;
+    QFont font = label->font();
+    font.setStretch(stretch);
+    label->setFont(font);
+}
+
+} // namespace
+
+void fitTableColumns(QWidget *client, int linePitch) {
+    std::map<std::pair<QWidget *, QString>, int> narrowest;
+    std::vector<QLabel *> labels;
+    for (auto *frame : client->findChildren<QGroupBox *>())
+        for (auto *label : frame->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            label->setWordWrap(false);
+            labels.push_back(label);
+            const auto key = std::pair(static_cast<QWidget *>(frame), label->font().key());
+            const int stretch = stretchToFitWidth(*label);
+            auto [it, added] = narrowest.emplace(key, stretch);
+            if (!added)
+                it->second = std::min(it->second, stretch);
+        }
+    for (QLabel *label : labels) {
+        setStretch(label, narrowest.at({label->parentWidget(), label->font().key()}));
+        new LinePitch(label, linePitch);
+    }
+}
+
+int wrappedTextHeight(const QLabel &label) {
+    const QFontMetricsF metrics(label.font());
+    const QRectF area(0, 0, label.contentsRect().width(), 1e6);
+    return int(std::lround(
+        metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label.text())
+            .height()));
+}
+
+void condenseToFit(QLabel *label) {
+    const QStringList words = label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto fits = [&] {
+        const QFontMetricsF metrics(label->font());
+        return wrappedTextHeight(*label) <= label->contentsRect().height() &&
+               std::ranges::all_of(words, [&](const QString &word) {
+                   return metrics.horizontalAdvance(word) <= label->contentsRect().width();
+               });
+    };
+    QFont font = label->font();
+    for (int stretch = 99; !fits() && stretch > kNarrowest; --stretch) {
+        font.setStretch(stretch);
+        label->setFont(font);
+    }
+}
+
+} // namespace tavelin

@@ -1,0 +1,174 @@
+#include "library/table_grid.h"
+
+#include "library/label_fitting.h"
+#include "shell/colours.h"
+#include "shell/control_builder.h"
+#include "shell/designed_window.h"
+
+#include <QLabel>
+#include <array>
+#include <deque>
+#include <string>
+
+namespace tavelin {
+namespace {
+
+constexpr FontSpec kHeaderFont = kSansBold975;
+
+// clang-format off
+constexpr std::array kVitaminHeader{
+    ControlDesign{.kind = ControlKind::Label, .name = {}, .left = 240, .width = 975, .height = 255, .text = "Vitamins", .font = kHeaderFont, .foreColour = kBlack},
+    ControlDesign{.kind = ControlKind::Label, .name = {}, .left = 2400, .width = 2055, .height = 255, .text = "Signs of Deficiency", .font = kHeaderFont, .foreColour = kBlack},
+    ControlDesign{.kind = ControlKind::Label, .name = {}, .left = 6480, .width = 1935, .height = 255, .text = "Signs of Overdose", .font = kHeaderFont, .foreColour = kBlack},
+};
+constexpr std::array kVitaminKey{
+    ControlDesign{.kind = ControlKind::Label, .name = {}, .left = 120, .top = 6360, .width = 480, .height = 255, .text = "KEY:", .foreColour = kBlack},
+    ControlDesign{.kind = ControlKind::Label, .name = {}, .left = 600, .top = 6360, .width = 1680, .height = 255, .text = "Fat-Soluable Vitamins", .foreColour = kRed},
+    ControlDesign{.kind = ControlKind::Label, .name = {}, .left = 2280, .top = 6360, .width = 2055, .height = 255, .text = "Water-Soluable Vitamins", .foreColour = kBlue},
+};
+constexpr std::array kMineralHeader{
+    ControlDesign{.kind = ControlKind::Label, .name = {}, .left = 120, .width = 855, .height = 255, .text = "Mineral", .font = kHeaderFont, .foreColour = kBlack},
+    ControlDesign{.kind = ControlKind::Label, .name = {}, .left = 2160, .width = 2055, .height = 255, .text = "Signs of Deficiency", .font = kHeaderFont, .foreColour = kBlack},
+    ControlDesign{.kind = ControlKind::Label, .name = {}, .left = 6480, .width = 1935, .height = 255, .text = "Signs of Overdose", .font = kHeaderFont, .foreColour = kBlack},
+};
+constexpr std::array kVitaminColumnRules{GridRule{1440, 0, 1440, 6240}, GridRule{5400, 0, 5400, 6240}};
+constexpr std::array kMineralColumnRules{GridRule{1080, 0, 1080, 6360}, GridRule{5280, -120, 5280, 6360}};
+
+constexpr std::array kGrids{
+    TableGridDesign{.window = "Form37", .rows = ":/content/grids/Form37.tsv", .header = kVitaminHeader, .headerRule = 360,
+                    .names = {120, 1320}, .deficiency = {1560, 3735}, .overdose = {5520, 3975},
+                    .columnRules = kVitaminColumnRules, .longRuleRow = "Biotin", .longGreyEnd = 9720, .longWhiteEnd = 9840,
+                    .footer = kVitaminKey},
+    TableGridDesign{.window = "Form38", .rows = ":/content/grids/Form38.tsv", .header = kMineralHeader, .headerRule = 240,
+                    .names = {120, 945}, .deficiency = {1200, 3975}, .overdose = {5400, 4215},
+                    .columnRules = kMineralColumnRules},
+};
+// clang-format on
+
+std::uint32_t namedColour(const QString &name) {
+    if (name == QLatin1String("red"))
+        return kRed;
+    if (name == QLatin1String("blue"))
+        return kBlue;
+    return kBlack;
+}
+
+// Builds the grid's controls; `texts` keeps the strings the designs point into.
+class GridDesigner {
+public:
+    explicit GridDesigner(const TableGridDesign &grid) : grid_(grid) {}
+
+    WindowDesign design() {
+        WindowDesign design{.name = grid_.window, .controls = {}};
+        for (const ControlDesign &label : grid_.header)
+            add(design, label);
+        rule(design, {0, grid_.headerRule, grid_.ruleEnd, grid_.headerRule});
+        for (const GridRule &r : grid_.columnRules)
+            rule(design, r);
+        for (const GridRow &row : gridRows(grid_)) {
+            addCell(design, grid_.names, row.top, 255, row.name, row.colour);
+            addCell(design, grid_.deficiency, row.top, row.deficiencyHeight, row.deficiency,
+                    kBlack);
+            addCell(design, grid_.overdose, row.top, row.overdoseHeight, row.overdose, kBlack);
+            const GridRule under{0, row.ruleUnder, grid_.ruleEnd, row.ruleUnder};
+            if (row.name == QLatin1String(grid_.longRuleRow.data(), grid_.longRuleRow.size()))
+                rule(design, under, grid_.longGreyEnd, grid_.longWhiteEnd);
+            else
+                rule(design, under);
+        }
+        for (const ControlDesign &label : grid_.footer)
+            add(design, label);
+        return design;
+    }
+
+private:
+    std::string_view keep(std::string text) { return texts_.emplace_back(std::move(text)); }
+
+    std::string_view nextName(const char *kind, int &count) {
+        return keep(kind + std::to_string(++count));
+    }
+
+    void add(WindowDesign &design, ControlDesign control) {
+        control.name = nextName("Label", labels_);
+        design.controls.push_back(control);
+    }
+
+    void addCell(WindowDesign &design, GridColumn column, int top, int height, const QString &text,
+                 std::uint32_t colour) {
+        add(design, {.kind = ControlKind::Label,
+                     .name = {},
+                     .left = column.left,
+                     .top = top,
+                     .width = column.width,
+                     .height = height,
+                     .text = keep(text.toStdString()),
+                     .foreColour = colour});
+    }
+
+    // A 3-D rule: grey of width 2 under white of width 1; a horizontal rule's
+    // two lines may end at different x.
+    void rule(WindowDesign &design, GridRule r, int greyEnd = 0, int whiteEnd = 0) {
+        const bool horizontal = r.y1 == r.y2;
+        struct Stroke {
+            std::uint32_t colour;
+            int width, end;
+        };
+        for (const Stroke s : {Stroke{kGrey, 2, greyEnd}, Stroke{kWhite, 1, whiteEnd}})
+            design.controls.push_back({.kind = ControlKind::Line,
+                                       .name = nextName("Line", lines_),
+                                       .left = r.x1,
+                                       .top = r.y1,
+                                       .width = horizontal && s.end ? s.end : r.x2,
+                                       .height = r.y2,
+                                       .foreColour = s.colour,
+                                       .lineWidth = s.width});
+    }
+
+    const TableGridDesign &grid_;
+    std::deque<std::string> texts_;
+    int labels_ = 0;
+    int lines_ = 0;
+};
+
+} // namespace
+
+std::span<const TableGridDesign> tableGrids() {
+    return kGrids;
+}
+
+std::vector<GridRow> gridRows(const TableGridDesign &grid) {
+    std::vector<GridRow> rows;
+    const QString text = contentText(grid.rows);
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f.size() != 8)
+            continue;
+        rows.push_back({.name = f[0],
+                        .colour = namedColour(f[1]),
+                        .top = f[2].toInt(),
+                        .deficiencyHeight = f[3].toInt(),
+                        .overdoseHeight = f[4].toInt(),
+                        .ruleUnder = f[5].toInt(),
+                        .deficiency = f[6],
+                        .overdose = f[7]});
+    }
+    return rows;
+}
+
+DesignedWindow *makeTableGrid(const TableGridDesign &grid, QWidget *parent) {
+    const WindowSettings *settings = findWindowSettings(grid.window);
+    if (!settings)
+        return nullptr;
+    auto *window = new DesignedWindow(*settings, parent);
+    GridDesigner designer(grid);
+    window->build(designer.design());
+    // The cells were laid out for a narrower face: one whose text would lose a
+    // line or run over its edge is condensed instead.
+    for (auto *label : window->clientArea()->findChildren<QLabel *>())
+        condenseToFit(label);
+    return window;
+}
+
+} // namespace tavelin
