@@ -107,7 +107,10 @@ void condenseToFit(QLabel *label) {
     const QStringList words = label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const auto fits = [&] {
         const QFontMetricsF metrics(label->font());
-        return wrappedTextHeight(*label) <= label->contentsRect().height() &&
+        // The label's own height, not its contents rectangle: labels keep a
+        // bottom margin that hides a partly shown last line, set as they lay out.
+        const int height = label->height() - 2 * label->frameWidth();
+        return wrappedTextHeight(*label) <= height &&
                std::ranges::all_of(words, [&](const QString &word) {
                    return metrics.horizontalAdvance(word) <= label->contentsRect().width();
                });
