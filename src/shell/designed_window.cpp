@@ -15,8 +15,8 @@
 namespace tavelin {
 namespace {
 
-// Title bar and sizing border of a standard window when the platform reports
-// none (no window manager): 345 twips above the client area, 60 below it.
+// Title bar and sizing border of the standard window the heights were chosen
+// for: 345 twips above the client area, 60 below it.
 constexpr int kStandardFrameHeightTwips = 405;
 
 Qt::WindowFlags flagsFor(const WindowSettings &s) {
@@ -137,10 +137,9 @@ void DesignedWindow::setOuterHeightTwips(int twips) {
         return;
     }
     waitingOuterHeight_.reset();
-    int frame = frameGeometry().height() - geometry().height();
-    if (frame <= 0)
-        frame = twipsToPixels(kStandardFrameHeightTwips);
-    resize(width(), std::max(0, twipsToPixels(twips) - frame));
+    // The height decides which controls are in view, so the client area is
+    // sized as under the standard frame, whatever frame this desktop draws.
+    resize(width(), std::max(0, twipsToPixels(twips - kStandardFrameHeightTwips)));
 }
 
 void DesignedWindow::changeEvent(QEvent *event) {

@@ -39,8 +39,9 @@ public:
     // first showing the focus on the first visible, enabled tab stop.
     void showAsDesigned(Qt::WindowModality modality);
 
-    // Sets the outer height, frame and title bar included, in twips. While the
-    // window is maximised or minimised the height waits for its normal state.
+    // Sets the outer height, frame and title bar included, in twips, as it is
+    // under the standard frame. While the window is maximised or minimised the
+    // height waits for its normal state.
     void setOuterHeightTwips(int twips);
 
     // A handler's unload: closes the window even where it has no close box.

@@ -14,11 +14,9 @@ namespace {
 
 const char *const kResultArea[] = {"Image1", "Label2", "Text2"};
 
-// The outer height in twips: title bar and border included, with the shell's
-// standard frame where the platform draws none.
+// The outer height in twips: the client area under the standard 405-twip frame.
 int outerHeightTwips(const DesignedWindow *w) {
-    const int frame = w->frameGeometry().height() - w->height();
-    return (w->height() + (frame > 0 ? frame : 27)) * 15;
+    return w->height() * 15 + 405;
 }
 
 } // namespace

@@ -53,7 +53,8 @@ private slots:
 private:
     DesignedWindow *open() { return openFromMenu("CYWL", "Form89"); }
     void press(QWidget *w, const QString &current, const QString &desired, const char *unit);
-    static int outerTwips(DesignedWindow *w) { return w->frameGeometry().height() * 15; }
+    // The outer height in twips: the client area under the standard 405-twip frame.
+    static int outerTwips(DesignedWindow *w) { return w->height() * 15 + 405; }
     static bool inView(DesignedWindow *w, const char *name) {
         return w->clientArea()->rect().contains(control(w, name)->geometry());
     }
@@ -242,6 +243,9 @@ void WeightLossTimetableWindowTests::clearMakesTheWindowShortAndKeepsOptionsAndR
     click(w, "Command2");
     QCOMPARE(beeps(), 1);
     QCOMPARE(outerTwips(w), kShort);
+    // The results keep their texts out of view, whatever frame the platform draws.
+    for (const char *label : {"Label4", "Label8", "Label11"})
+        QVERIFY2(control(w, label)->y() >= w->clientArea()->height(), label);
     QCOMPARE(textOf(w, "Text1"), QString());
     QCOMPARE(textOf(w, "Text2"), QString());
     QVERIFY(isChosen(w, "Option2"));
