@@ -186,6 +186,24 @@ void keepOnOneLine(QLabel *unit) {
     unit->setFont(font);
 }
 
+// The footnote explains one marked unit a line, as the designed face set it;
+// the narrower stand-in face would pull the second unit up onto the first
+// line, away from its mark. Narrowing the room to the longer of the two lines
+// keeps each unit with its mark.
+void breakFootnoteAtItsMarks(QLabel *note) {
+    const QString text = note->text();
+    const qsizetype second = text.indexOf(QString::fromUtf8(kRows[8].unit));
+    if (second <= 0)
+        return;
+    const QFontMetrics metrics(note->font());
+    const QString secondLine = text.mid(second).section(QStringLiteral("  "), 0, 0);
+    const int room = std::max(metrics.horizontalAdvance(text.left(second).trimmed()),
+                              metrics.horizontalAdvance(secondLine)) +
+                     1;
+    if (room < note->width())
+        note->setContentsMargins(0, 0, note->width() - room, 0);
+}
+
 } // namespace
 
 DesignedWindow *makeVitaminMineralRequirementsWindow(QWidget *parent) {
@@ -194,6 +212,7 @@ DesignedWindow *makeVitaminMineralRequirementsWindow(QWidget *parent) {
     window->build(design);
     for (const ResultRow &row : kRows)
         keepOnOneLine(window->control<QLabel>(row.unitLabel));
+    breakFootnoteAtItsMarks(window->control<QLabel>("Label59"));
     onClick(window, "Command1", &CalculateRequirements);
     onClick(window, "Command2", &ClearRequirements);
     return window;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace tavelin;
 using tavelin::test::ControlRow;
@@ -109,6 +110,7 @@ private slots:
     void resultRowsAsDesigned();
     void controlsLookAsDesigned();
     void footnoteFitsItsLabel();
+    void footnoteExplainsOneMarkALine();
     void workedExamples();
     void groupChosen_data();
     void groupChosen();
@@ -268,6 +270,20 @@ void VitaminMineralRequirementsWindowTests::footnoteFitsItsLabel() {
         QFontMetrics(label->font())
             .boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
     QVERIFY(needed.height() <= label->height());
+}
+
+void VitaminMineralRequirementsWindowTests::footnoteExplainsOneMarkALine() {
+    auto *label = qobject_cast<QLabel *>(control(open(), "Label59"));
+    QTextLayout layout(label->text(), label->font());
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << label->text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    QCOMPARE(lines, (QStringList{"µg °'  = microgram retinol equivalents",
+                                 "mg °² = microgram alpha tocopherol", "equivalents."}));
 }
 
 void VitaminMineralRequirementsWindowTests::workedExamples() {
