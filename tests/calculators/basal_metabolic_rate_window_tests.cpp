@@ -109,8 +109,7 @@ void BasalMetabolicRateWindowTests::opensFromItsMenuCommandWithEverythingEmpty()
     QCOMPARE(w->windowTitle(), QStringLiteral("Basal Metabolic Rate"));
     for (const char *box : kInputBoxes)
         QCOMPARE(textOf(w, box), QString());
-    for (QRadioButton *option : w->findChildren<QRadioButton *>())
-        QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+    QCOMPARE(chosenOptions(w), QStringList());
     QCOMPARE(textOf(w, "Text4"), contentText(":/content/calculators/bmr_intro.txt"));
     QVERIFY(!textOf(w, "Text4").isEmpty());
 }
@@ -403,8 +402,7 @@ void BasalMetabolicRateWindowTests::reopenedWindowStartsFromItsDesign() {
     QCOMPARE(beeps(), 1);
     for (const char *box : kInputBoxes)
         QCOMPARE(textOf(w, box), QString());
-    for (QRadioButton *option : w->findChildren<QRadioButton *>())
-        QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+    QCOMPARE(chosenOptions(w), QStringList());
 }
 
 void BasalMetabolicRateWindowTests::opensWithFocusInTextOneAndTabsThroughEachGroupOnce() {

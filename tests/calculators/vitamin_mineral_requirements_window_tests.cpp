@@ -143,10 +143,8 @@ void VitaminMineralRequirementsWindowTests::opensFromItsMenuCommandInItsDesignSt
     QVERIFY(w->isModal());
     QCOMPARE(textOf(w, "Text1"), QString());
     QCOMPARE(shownValues(w), QStringList(18, QString()));
-    const QList<QRadioButton *> options = w->findChildren<QRadioButton *>();
-    QCOMPARE(options.size(), 5);
-    for (QRadioButton *option : options)
-        QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+    QCOMPARE(w->findChildren<QRadioButton *>().size(), 5);
+    QCOMPARE(chosenOptions(w), QStringList());
 }
 
 void VitaminMineralRequirementsWindowTests::opensWithFocusOnTheSexGroupAndTabsInOrder() {
@@ -433,8 +431,7 @@ void VitaminMineralRequirementsWindowTests::reopenedWindowStartsFromItsDesign() 
     QVERIFY(w);
     QCOMPARE(textOf(w, "Text1"), QString());
     QCOMPARE(shownValues(w), QStringList(18, QString()));
-    for (QRadioButton *option : w->findChildren<QRadioButton *>())
-        QVERIFY(!option->isChecked());
+    QCOMPARE(chosenOptions(w), QStringList());
     // Nothing is chosen, so a press with an age is refused.
     press(w, "30", {});
     QCOMPARE(shownValues(w), QStringList(18, QString()));

@@ -142,4 +142,12 @@ bool WindowTest::isChosen(QWidget *window, const char *option) {
     return button && button->isChecked();
 }
 
+QStringList WindowTest::chosenOptions(QWidget *window) {
+    QStringList names;
+    for (const QRadioButton *button : window->findChildren<QRadioButton *>())
+        if (button->isChecked())
+            names << button->objectName();
+    return names;
+}
+
 } // namespace tavelin::test

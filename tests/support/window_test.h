@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace tavelin::test {
@@ -44,6 +45,8 @@ protected:
     static void setText(QWidget *window, const char *name, const QString &text);
     static void choose(QWidget *window, const char *option);
     static bool isChosen(QWidget *window, const char *option);
+    // The names of the window's option buttons that are selected.
+    static QStringList chosenOptions(QWidget *window);
 
 private:
     std::unique_ptr<MainWindow> main_;
