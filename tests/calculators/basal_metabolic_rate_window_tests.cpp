@@ -410,11 +410,8 @@ void BasalMetabolicRateWindowTests::opensWithFocusInTextOneAndTabsThroughEachGro
     QVERIFY(QTest::qWaitForWindowActive(w));
     QCOMPARE(QApplication::focusWidget(), control(w, "Text1"));
     // With nothing chosen, Tab enters each group at its first button.
-    for (const char *next : {"Option1", "Text2", "Option3", "Option5", "Option11", "Text6",
-                             "Option13", "Command1", "Command2", "Text1"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
-    }
+    QCOMPARE(tabStops(10), (QStringList{"Option1", "Text2", "Option3", "Option5", "Option11",
+                                        "Text6", "Option13", "Command1", "Command2", "Text1"}));
     // A chosen button is where Tab enters its group.
     choose(w, "Option12");
     control(w, "Text6")->setFocus();

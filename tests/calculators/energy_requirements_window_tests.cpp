@@ -396,11 +396,9 @@ void EnergyRequirementsWindowTests::opensWithFocusOnFemaleAndTabsThroughEachGrou
     DesignedWindow *w = open();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QCOMPARE(QApplication::focusWidget(), control(w, "Option7"));
-    for (const char *next : {"Text2", "Option3", "Text3", "Option6", "Text4", "Option9", "Option12",
-                             "Option15", "Command1", "Command2", "Option7"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
-    }
+    QCOMPARE(tabStops(11),
+             (QStringList{"Text2", "Option3", "Text3", "Option6", "Text4", "Option9", "Option12",
+                          "Option15", "Command1", "Command2", "Option7"}));
 }
 
 QTEST_MAIN(EnergyRequirementsWindowTests)

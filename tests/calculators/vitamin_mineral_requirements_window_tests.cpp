@@ -152,10 +152,7 @@ void VitaminMineralRequirementsWindowTests::opensWithFocusOnTheSexGroupAndTabsIn
     QVERIFY(QTest::qWaitForWindowActive(w));
     QCOMPARE(QApplication::focusWidget(), control(w, "Option1"));
     // An option group is one stop of the tab order.
-    for (const char *next : {"Text1", "Option6", "Command1", "Command2", "Option1"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
-    }
+    QCOMPARE(tabStops(5), (QStringList{"Text1", "Option6", "Command1", "Command2", "Option1"}));
     // Once chosen, a group's stop is its chosen button.
     choose(w, "Option2");
     choose(w, "Option8");
