@@ -9,19 +9,6 @@
 namespace tavelin {
 namespace {
 
-// Option buttons of the activity frame: 255 high at x 240, one every 360.
-ControlDesign activity(std::string_view name, int top, int width, std::string_view caption) {
-    return {.kind = ControlKind::OptionButton,
-            .name = name,
-            .container = "Frame4",
-            .left = 240,
-            .top = top,
-            .width = width,
-            .height = 255,
-            .text = caption,
-            .font = kSans975};
-}
-
 const WindowDesign &metabolicRateDesign() {
     using enum ControlKind;
     // One control a row, as the design lists them.
@@ -62,12 +49,12 @@ const WindowDesign &metabolicRateDesign() {
 
             {.kind = Frame, .name = "Frame4", .container = "Frame1",
              .left = 3360, .top = 120, .width = 2415, .height = 2535, .text = "Activity Level "},
-            activity("Option5", 360, 1335, " Sedentary"),
-            activity("Option6", 720, 1095, " Inactive"),
-            activity("Option7", 1080, 1695, " Slightly Active"),
-            activity("Option8", 1440, 2055, " Moderately Active"),
-            activity("Option9", 1800, 1455, " Very Active"),
-            activity("Option10", 2160, 1815, "Extremely Active"),
+            optionButton("Option5", "Frame4", 360, 1335, " Sedentary", kSans975),
+            optionButton("Option6", "Frame4", 720, 1095, " Inactive", kSans975),
+            optionButton("Option7", "Frame4", 1080, 1695, " Slightly Active", kSans975),
+            optionButton("Option8", "Frame4", 1440, 2055, " Moderately Active", kSans975),
+            optionButton("Option9", "Frame4", 1800, 1455, " Very Active", kSans975),
+            optionButton("Option10", "Frame4", 2160, 1815, "Extremely Active", kSans975),
 
             {.kind = Frame, .name = "Frame8", .container = "Frame1",
              .left = 5880, .top = 120, .width = 1455, .height = 1095, .text = "Gender "},

@@ -49,6 +49,19 @@ void setShown(DesignedWindow &window, const char *control, bool shown) {
         target->setVisible(shown);
 }
 
+ControlDesign optionButton(std::string_view name, std::string_view frame, int top, int width,
+                           std::string_view caption, std::optional<FontSpec> font) {
+    return {.kind = ControlKind::OptionButton,
+            .name = name,
+            .container = frame,
+            .left = 240,
+            .top = top,
+            .width = width,
+            .height = 255,
+            .text = caption,
+            .font = font};
+}
+
 void onClick(DesignedWindow *window, const char *button, void (*handler)(DesignedWindow &)) {
     auto *source = window->control<QAbstractButton>(button);
     Q_ASSERT_X(source, "onClick", button);

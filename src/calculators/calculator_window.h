@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/option_buttons.h"
+#include "shell/window_design.h"
 
 #include <initializer_list>
 #include <optional>
@@ -26,6 +27,11 @@ void writeText(DesignedWindow &window, const char *control, const std::optional<
 void emptyBoxes(DesignedWindow &window, std::initializer_list<const char *> boxes);
 
 void setShown(DesignedWindow &window, const char *control, bool shown);
+
+// An option button of a frame at the calculators' usual indent (x 240), one
+// line (255) high; without a font it takes the window's.
+ControlDesign optionButton(std::string_view name, std::string_view frame, int top, int width,
+                           std::string_view caption, std::optional<FontSpec> font = {});
 
 // Runs `handler` on the window whenever `button` is clicked.
 void onClick(DesignedWindow *window, const char *button, void (*handler)(DesignedWindow &));

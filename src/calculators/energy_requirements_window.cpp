@@ -8,18 +8,6 @@
 namespace tavelin {
 namespace {
 
-ControlDesign option(std::string_view name, std::string_view frame, int top, int width,
-                     std::string_view caption, int height = 255) {
-    return {.kind = ControlKind::OptionButton,
-            .name = name,
-            .container = frame,
-            .left = 240,
-            .top = top,
-            .width = width,
-            .height = height,
-            .text = caption};
-}
-
 ControlDesign box(std::string_view name, std::string_view frame) {
     return {.kind = ControlKind::TextBox,
             .name = name,
@@ -66,20 +54,22 @@ const WindowDesign &energyRequirementsDesign() {
         .controls = {
             {.kind = Frame, .name = "Frame2",
              .left = 120, .top = 120, .width = 1575, .height = 975, .text = "Gender"},
-            option("Option7", "Frame2", 240, 975, " Female "),
-            option("Option8", "Frame2", 480, 735, " Male "),
+            optionButton("Option7", "Frame2", 240, 975, " Female "),
+            optionButton("Option8", "Frame2", 480, 735, " Male "),
 
             {.kind = Frame, .name = "Frame4",
              .left = 120, .top = 1200, .width = 1575, .height = 1455, .text = "Ideal Weight"},
             box("Text2", "Frame4"),
-            option("Option3", "Frame4", 840, 615, "lb's"),
-            option("Option4", "Frame4", 1080, 615, "kg's"),
+            optionButton("Option3", "Frame4", 840, 615, "lb's"),
+            optionButton("Option4", "Frame4", 1080, 615, "kg's"),
 
             {.kind = Frame, .name = "Frame3",
              .left = 120, .top = 2760, .width = 1575, .height = 1695, .text = "Height"},
             box("Text3", "Frame3"),
-            option("Option6", "Frame3", 840, 1215, "Feet/Inches      (#'##)", 375),
-            option("Option5", "Frame3", 1320, 1215, "cm's"),
+            {.kind = OptionButton, .name = "Option6", .container = "Frame3",
+             .left = 240, .top = 840, .width = 1215, .height = 375,
+             .text = "Feet/Inches      (#'##)"},
+            optionButton("Option5", "Frame3", 1320, 1215, "cm's"),
 
             {.kind = Frame, .name = "Frame8",
              .left = 1800, .top = 120, .width = 1575, .height = 975, .text = "Age"},
@@ -87,20 +77,20 @@ const WindowDesign &energyRequirementsDesign() {
 
             {.kind = Frame, .name = "Frame5",
              .left = 1800, .top = 1200, .width = 1695, .height = 1095, .text = "Status"},
-            option("Option9", "Frame5", 240, 1095, "Normal"),
-            option("Option10", "Frame5", 480, 1215, "Pregnant"),
-            option("Option1", "Frame5", 720, 1215, "Lactating"),
+            optionButton("Option9", "Frame5", 240, 1095, "Normal"),
+            optionButton("Option10", "Frame5", 480, 1215, "Pregnant"),
+            optionButton("Option1", "Frame5", 720, 1215, "Lactating"),
 
             {.kind = Frame, .name = "Frame6",
              .left = 1800, .top = 2400, .width = 1695, .height = 1095, .text = "Country"},
-            option("Option12", "Frame6", 240, 1215, "Aust/NZ"),
-            option("Option13", "Frame6", 480, 1215, "U.S.A."),
-            option("Option14", "Frame6", 720, 1095, "Other"),
+            optionButton("Option12", "Frame6", 240, 1215, "Aust/NZ"),
+            optionButton("Option13", "Frame6", 480, 1215, "U.S.A."),
+            optionButton("Option14", "Frame6", 720, 1095, "Other"),
 
             {.kind = Frame, .name = "Frame9",
              .left = 1800, .top = 3600, .width = 1695, .height = 855, .text = "Measurement"},
-            option("Option15", "Frame9", 240, 975, "Kilojoules"),
-            option("Option16", "Frame9", 480, 855, "Calories"),
+            optionButton("Option15", "Frame9", 240, 975, "Kilojoules"),
+            optionButton("Option16", "Frame9", 480, 855, "Calories"),
 
             {.kind = Frame, .name = "Frame7",
              .left = 3600, .top = 120, .width = 3375, .height = 4815,

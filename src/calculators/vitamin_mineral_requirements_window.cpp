@@ -87,19 +87,6 @@ void addRows(std::vector<ControlDesign> &controls) {
     }
 }
 
-ControlDesign option(std::string_view name, std::string_view frame, int top, int width,
-                     std::string_view caption) {
-    return {.kind = ControlKind::OptionButton,
-            .name = name,
-            .container = frame,
-            .left = 240,
-            .top = top,
-            .width = width,
-            .height = 255,
-            .text = caption,
-            .font = kSans975};
-}
-
 WindowDesign makeDesign() {
     using enum ControlKind;
     // One control a row, as the design lists them.
@@ -110,8 +97,8 @@ WindowDesign makeDesign() {
             {.kind = Frame, .name = "Frame1",
              .left = 120, .top = 120, .width = 1695, .height = 1095,
              .text = "Gender ", .foreColour = kBlue},
-            option("Option1", "Frame1", 240, 1215, "Female"),
-            option("Option2", "Frame1", 600, 1095, "Male"),
+            optionButton("Option1", "Frame1", 240, 1215, "Female", kSans975),
+            optionButton("Option2", "Frame1", 600, 1095, "Male", kSans975),
             {.kind = Frame, .name = "Frame2",
              .left = 2160, .top = 120, .width = 1695, .height = 1095,
              .text = "Age (years) ", .foreColour = kBlue},
@@ -120,9 +107,9 @@ WindowDesign makeDesign() {
             {.kind = Frame, .name = "Frame3",
              .left = 4200, .top = 120, .width = 1815, .height = 1095,
              .text = "Status", .foreColour = kBlue},
-            option("Option6", "Frame3", 240, 1095, "Normal"),
-            option("Option7", "Frame3", 480, 1215, "Pregnant"),
-            option("Option8", "Frame3", 720, 1215, "Lactating"),
+            optionButton("Option6", "Frame3", 240, 1095, "Normal", kSans975),
+            optionButton("Option7", "Frame3", 480, 1215, "Pregnant", kSans975),
+            optionButton("Option8", "Frame3", 720, 1215, "Lactating", kSans975),
             {.kind = Frame, .name = "Frame11",
              .left = 120, .top = 1320, .width = 2895, .height = 3615,
              .text = "Vitamins ", .foreColour = kBlue, .backColour = kLightGrey},
@@ -186,6 +173,24 @@ void keepOnOneLine(QLabel *unit) {
     unit->setFont(font);
 }
 
+// The footnote explains one marked unit a line, as the designed face set it;
+// the narrower stand-in face would pull the second unit up onto the first
+// line, away from its mark. Narrowing the room to the longer of the two lines
+// keeps each unit with its mark.
+void breakFootnoteAtItsMarks(QLabel *note) {
+    const QString text = note->text();
+    const qsizetype second = text.indexOf(QString::fromUtf8(kRows[8].unit));
+    if (second <= 0)
+        return;
+    const QFontMetrics metrics(note->font());
+    const QString secondLine = text.mid(second).section(QStringLiteral("  "), 0, 0);
+    const int room = std::max(metrics.horizontalAdvance(text.left(second).trimmed()),
+                              metrics.horizontalAdvance(secondLine)) +
+                     1;
+    if (room < note->width())
+        note->setContentsMargins(0, 0, note->width() - room, 0);
+}
+
 } // namespace
 
 DesignedWindow *makeVitaminMineralRequirementsWindow(QWidget *parent) {
@@ -194,6 +199,7 @@ DesignedWindow *makeVitaminMineralRequirementsWindow(QWidget *parent) {
     window->build(design);
     for (const ResultRow &row : kRows)
         keepOnOneLine(window->control<QLabel>(row.unitLabel));
+    breakFootnoteAtItsMarks(window->control<QLabel>("Label59"));
     onClick(window, "Command1", &CalculateRequirements);
     onClick(window, "Command2", &ClearRequirements);
     return window;

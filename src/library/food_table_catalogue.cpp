@@ -6,7 +6,6 @@ namespace tavelin {
 namespace {
 
 constexpr FontSpec kFootnoteFont{.face = "MS Serif", .points = 6.75};
-constexpr FontSpec kHeaderSmall{.bold = true};
 
 ControlDesign header(std::string_view name, std::string_view text, int left, int top, int width,
                      int height, Align alignment = Align::Left, FontSpec font = kSansBold975) {
@@ -96,18 +95,18 @@ const std::array<FoodTableDesign, 8> &tables() {
          .tableTop = 480,
          .tableWidth = 8175,
          .focusBox = {.left = 600, .top = 4920},
-         .labels =
-             {foodHeader(600),
-              header("Label2", "Total Thiamin", 3600, 0, 975, 375, Align::Centre, kHeaderSmall),
-              header("Label3", "Total Riboflavin", 5040, 0, 1095, 375, Align::Centre, kHeaderSmall),
-              header("Label4", "Total Niacin", 6720, 0, 735, 375, Align::Centre, kHeaderSmall),
-              // The runs of blanks break the note into two centred lines.
-              footnote("Label5",
-                       "                    (The above values refer to the total amount "
-                       "of vitamins B1, B2, and B3 per 100 gram portion or per 100ml's of "
-                       "liquid).                        Niacin is mesured in niacin "
-                       "equivalents.",
-                       0, 4440, 8175, 375)}},
+         .labels = {foodHeader(600),
+                    header("Label2", "Total Thiamin", 3600, 0, 975, 375, Align::Centre, kSansBold),
+                    header("Label3", "Total Riboflavin", 5040, 0, 1095, 375, Align::Centre,
+                           kSansBold),
+                    header("Label4", "Total Niacin", 6720, 0, 735, 375, Align::Centre, kSansBold),
+                    // The runs of blanks break the note into two centred lines.
+                    footnote("Label5",
+                             "                    (The above values refer to the total amount "
+                             "of vitamins B1, B2, and B3 per 100 gram portion or per 100ml's of "
+                             "liquid).                        Niacin is mesured in niacin "
+                             "equivalents.",
+                             0, 4440, 8175, 375)}},
         {.window = "Form64",
          .tableTop = 480,
          .tableWidth = 7215,
@@ -115,7 +114,7 @@ const std::array<FoodTableDesign, 8> &tables() {
          .focusBox = {.left = 240, .top = 5280},
          .labels = {foodHeader(480), header("Label2", "Protein", 3240, 120, 735, 255),
                     header("Label3", "Protein to Fat Ratio ", 4200, 0, 1335, 375, Align::Centre,
-                           kHeaderSmall),
+                           kSansBold),
                     header("Label4", "Type", 5880, 120, 615, 255),
                     header("Label5",
                            "Types A and B are Incomplete proteins that compliment each other to "

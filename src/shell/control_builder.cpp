@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <utility>
@@ -224,7 +226,11 @@ protected:
         initStyleOption(&option);
         const QString caption = std::exchange(option.text, QString());
         painter.drawControl(QStyle::CE_RadioButton, option);
-        const QRect area = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+        const OptionCaption layout = optionCaption(*this);
+        painter.translate(layout.area.left(), 0);
+        painter.scale(layout.squeeze, 1);
+        const QRect area(0, layout.area.top(), int(std::ceil(layout.area.width() / layout.squeeze)),
+                         layout.area.height());
         painter.drawItemText(
             area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
             option.palette, isEnabled(), caption, QPalette::WindowText);
@@ -275,6 +281,29 @@ Qt::FocusPolicy focusPolicy(const ControlDesign &c) {
 }
 
 } // namespace
+
+OptionCaption optionCaption(const QRadioButton &button) {
+    // The classic buttons set their captions this close to the circle.
+    constexpr int kCaptionGap = 4;
+    // Squeezed further, a caption would no longer read easily; it is cut instead.
+    constexpr double kLeastSqueeze = 0.8;
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QStyle *style = button.style();
+    const QRect indicator =
+        style->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &button);
+    QRect area = style->subElementRect(QStyle::SE_RadioButtonContents, &option, &button);
+    area.setLeft(std::min(area.left(), indicator.right() + 1 + kCaptionGap));
+    // A word wider than the room left would be cut at the button's edge: the
+    // substitute faces run wider than the faces the designs were sized for.
+    const QFontMetricsF metrics(button.font());
+    double widest = 0;
+    for (const QString &word : button.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    const double squeeze =
+        widest > area.width() ? std::max(kLeastSqueeze, area.width() / widest) : 1.0;
+    return {.area = area, .squeeze = squeeze};
+}
 
 QString contentText(std::string_view resource) {
     QFile file(toQString(resource));

@@ -2,9 +2,11 @@
 
 #include "shell/window_design.h"
 
+#include <QRect>
 #include <QString>
 #include <vector>
 
+class QRadioButton;
 class QWidget;
 
 namespace tavelin {
@@ -12,6 +14,15 @@ namespace tavelin {
 // Creates every control of `design` inside `client`, each named after its
 // design name, and chains the tab order. Returns the controls in tab order.
 std::vector<QWidget *> buildControls(const WindowDesign &design, QWidget *client);
+
+// Where an option button draws its caption: `area` on the button, the text
+// laid out at 1/`squeeze` of that width and squeezed sideways to fit it, so
+// that a word too wide for the designed width is still shown whole.
+struct OptionCaption {
+    QRect area;
+    double squeeze = 1;
+};
+OptionCaption optionCaption(const QRadioButton &button);
 
 // The text of a content resource, as stored.
 QString contentText(std::string_view resource);

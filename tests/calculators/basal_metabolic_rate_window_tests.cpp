@@ -109,8 +109,7 @@ void BasalMetabolicRateWindowTests::opensFromItsMenuCommandWithEverythingEmpty()
     QCOMPARE(w->windowTitle(), QStringLiteral("Basal Metabolic Rate"));
     for (const char *box : kInputBoxes)
         QCOMPARE(textOf(w, box), QString());
-    for (QRadioButton *option : w->findChildren<QRadioButton *>())
-        QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+    QCOMPARE(chosenOptions(w), QStringList());
     QCOMPARE(textOf(w, "Text4"), contentText(":/content/calculators/bmr_intro.txt"));
     QVERIFY(!textOf(w, "Text4").isEmpty());
 }
@@ -403,8 +402,7 @@ void BasalMetabolicRateWindowTests::reopenedWindowStartsFromItsDesign() {
     QCOMPARE(beeps(), 1);
     for (const char *box : kInputBoxes)
         QCOMPARE(textOf(w, box), QString());
-    for (QRadioButton *option : w->findChildren<QRadioButton *>())
-        QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+    QCOMPARE(chosenOptions(w), QStringList());
 }
 
 void BasalMetabolicRateWindowTests::opensWithFocusInTextOneAndTabsThroughEachGroupOnce() {
@@ -412,11 +410,8 @@ void BasalMetabolicRateWindowTests::opensWithFocusInTextOneAndTabsThroughEachGro
     QVERIFY(QTest::qWaitForWindowActive(w));
     QCOMPARE(QApplication::focusWidget(), control(w, "Text1"));
     // With nothing chosen, Tab enters each group at its first button.
-    for (const char *next : {"Option1", "Text2", "Option3", "Option5", "Option11", "Text6",
-                             "Option13", "Command1", "Command2", "Text1"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
-    }
+    QCOMPARE(tabStops(10), (QStringList{"Option1", "Text2", "Option3", "Option5", "Option11",
+                                        "Text6", "Option13", "Command1", "Command2", "Text1"}));
     // A chosen button is where Tab enters its group.
     choose(w, "Option12");
     control(w, "Text6")->setFocus();

@@ -322,10 +322,8 @@ void BodyMassIndexWindowTests::opensWithFocusInTextOneAndTabsThroughEachGroupOnc
     DesignedWindow *w = open();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QCOMPARE(QApplication::focusWidget(), control(w, "Text1"));
-    for (const char *next : {"Option1", "Text2", "Option3", "Command1", "Command2", "Text1"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
-    }
+    QCOMPARE(tabStops(6),
+             (QStringList{"Option1", "Text2", "Option3", "Command1", "Command2", "Text1"}));
     // The caption box, once shown, is still passed over.
     press(w, "70", "175", {"Option2", "Option4"});
     control(w, "Command2")->setFocus();

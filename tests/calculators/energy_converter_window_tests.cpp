@@ -53,10 +53,7 @@ void EnergyConverterWindowTests::opensEmptyWithFocusInKilojoulesAndTabsInOrder()
     QCOMPARE(textOf(w, "Text2"), QString());
     QVERIFY(QTest::qWaitForWindowActive(w));
     QCOMPARE(QApplication::focusWidget(), control(w, "Text1"));
-    for (const char *next : {"Text2", "Command2", "Command3", "Command1", "Text1"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
-    }
+    QCOMPARE(tabStops(5), (QStringList{"Text2", "Command2", "Command3", "Command1", "Text1"}));
 }
 
 void EnergyConverterWindowTests::captionsReadAsDesignedAndFit() {

@@ -80,8 +80,7 @@ void EnergyRequirementsWindowTests::opensFromItsMenuCommandInItsDesignState() {
     for (const char *box : kBoxes)
         QCOMPARE(textOf(w, box), QString());
     QCOMPARE(results(w), QStringList(7));
-    for (QRadioButton *option : w->findChildren<QRadioButton *>())
-        QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+    QCOMPARE(chosenOptions(w), QStringList());
     QCOMPARE(w->findChildren<QRadioButton *>().size(), 14);
     for (const char *caption : {"Label16", "Label17"})
         QVERIFY(!control(w, caption)->isVisible());
@@ -129,13 +128,9 @@ void EnergyRequirementsWindowTests::workedExamples_data() {
         << "150"
         << "5'10"
         << "40" << QStringList{"Option8", "Option3", "Option6", "Option9", "Option13", "Option16"}
-        << QStringList{"2271 to 2581 calories",
-                       "54 grams",
-                       "297 to 338 grams",
-                       "59 to 68 grams",
-                       "77 to 88 grams",
-                       "25 to 35 grams",
-                       kCholesterol};
+        << QStringList{
+               "2271 to 2581 calories", "54 grams",       "297 to 338 grams", "59 to 68 grams",
+               "77 to 88 grams",        "25 to 35 grams", kCholesterol};
     QTest::newRow("boy of 5") << "20"
                               << "110"
                               << "5" << QStringList{"Option8", "Option4",  "Option5",
@@ -394,19 +389,16 @@ void EnergyRequirementsWindowTests::reopenedWindowStartsFromItsDesign() {
     QVERIFY(w);
     QCOMPARE(results(w), QStringList(7));
     QVERIFY(!control(w, "Label16")->isVisible());
-    for (QRadioButton *option : w->findChildren<QRadioButton *>())
-        QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+    QCOMPARE(chosenOptions(w), QStringList());
 }
 
 void EnergyRequirementsWindowTests::opensWithFocusOnFemaleAndTabsThroughEachGroupOnce() {
     DesignedWindow *w = open();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QCOMPARE(QApplication::focusWidget(), control(w, "Option7"));
-    for (const char *next : {"Text2", "Option3", "Text3", "Option6", "Text4", "Option9", "Option12",
-                             "Option15", "Command1", "Command2", "Option7"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
-    }
+    QCOMPARE(tabStops(11),
+             (QStringList{"Text2", "Option3", "Text3", "Option6", "Text4", "Option9", "Option12",
+                          "Option15", "Command1", "Command2", "Option7"}));
 }
 
 QTEST_MAIN(EnergyRequirementsWindowTests)

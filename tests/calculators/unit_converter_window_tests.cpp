@@ -326,11 +326,8 @@ void UnitConverterWindowTests::tabsThroughTheModesThenTheInput() {
     QVERIFY(QTest::qWaitForWindowActive(w));
     click(w, "Command4");
     control(w, "Command1")->setFocus();
-    for (const char *next : {"Command2", "Command3", "Command4", "Command5", "Command6", "Text1",
-                             "Command7", "Command8", "Command1"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
-    }
+    QCOMPARE(tabStops(9), (QStringList{"Command2", "Command3", "Command4", "Command5", "Command6",
+                                       "Text1", "Command7", "Command8", "Command1"}));
 }
 
 QTEST_MAIN(UnitConverterWindowTests)

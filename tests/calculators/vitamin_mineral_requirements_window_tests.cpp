@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace tavelin;
 using tavelin::test::ControlRow;
@@ -109,6 +110,7 @@ private slots:
     void resultRowsAsDesigned();
     void controlsLookAsDesigned();
     void footnoteFitsItsLabel();
+    void footnoteExplainsOneMarkALine();
     void workedExamples();
     void groupChosen_data();
     void groupChosen();
@@ -141,10 +143,8 @@ void VitaminMineralRequirementsWindowTests::opensFromItsMenuCommandInItsDesignSt
     QVERIFY(w->isModal());
     QCOMPARE(textOf(w, "Text1"), QString());
     QCOMPARE(shownValues(w), QStringList(18, QString()));
-    const QList<QRadioButton *> options = w->findChildren<QRadioButton *>();
-    QCOMPARE(options.size(), 5);
-    for (QRadioButton *option : options)
-        QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+    QCOMPARE(w->findChildren<QRadioButton *>().size(), 5);
+    QCOMPARE(chosenOptions(w), QStringList());
 }
 
 void VitaminMineralRequirementsWindowTests::opensWithFocusOnTheSexGroupAndTabsInOrder() {
@@ -152,10 +152,7 @@ void VitaminMineralRequirementsWindowTests::opensWithFocusOnTheSexGroupAndTabsIn
     QVERIFY(QTest::qWaitForWindowActive(w));
     QCOMPARE(QApplication::focusWidget(), control(w, "Option1"));
     // An option group is one stop of the tab order.
-    for (const char *next : {"Text1", "Option6", "Command1", "Command2", "Option1"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
-    }
+    QCOMPARE(tabStops(5), (QStringList{"Text1", "Option6", "Command1", "Command2", "Option1"}));
     // Once chosen, a group's stop is its chosen button.
     choose(w, "Option2");
     choose(w, "Option8");
@@ -268,6 +265,20 @@ void VitaminMineralRequirementsWindowTests::footnoteFitsItsLabel() {
         QFontMetrics(label->font())
             .boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
     QVERIFY(needed.height() <= label->height());
+}
+
+void VitaminMineralRequirementsWindowTests::footnoteExplainsOneMarkALine() {
+    auto *label = qobject_cast<QLabel *>(control(open(), "Label59"));
+    QTextLayout layout(label->text(), label->font());
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << label->text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    QCOMPARE(lines, (QStringList{"µg °'  = microgram retinol equivalents",
+                                 "mg °² = microgram alpha tocopherol", "equivalents."}));
 }
 
 void VitaminMineralRequirementsWindowTests::workedExamples() {
@@ -417,8 +428,7 @@ void VitaminMineralRequirementsWindowTests::reopenedWindowStartsFromItsDesign() 
     QVERIFY(w);
     QCOMPARE(textOf(w, "Text1"), QString());
     QCOMPARE(shownValues(w), QStringList(18, QString()));
-    for (QRadioButton *option : w->findChildren<QRadioButton *>())
-        QVERIFY(!option->isChecked());
+    QCOMPARE(chosenOptions(w), QStringList());
     // Nothing is chosen, so a press with an age is refused.
     press(w, "30", {});
     QCOMPARE(shownValues(w), QStringList(18, QString()));

@@ -142,4 +142,22 @@ bool WindowTest::isChosen(QWidget *window, const char *option) {
     return button && button->isChecked();
 }
 
+QStringList WindowTest::tabStops(int presses) {
+    QStringList names;
+    for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        names << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                              : QStringLiteral("<no focus>"));
+    }
+    return names;
+}
+
+QStringList WindowTest::chosenOptions(QWidget *window) {
+    QStringList names;
+    for (const QRadioButton *button : window->findChildren<QRadioButton *>())
+        if (button->isChecked())
+            names << button->objectName();
+    return names;
+}
+
 } // namespace tavelin::test

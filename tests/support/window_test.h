@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace tavelin::test {
@@ -44,6 +45,11 @@ protected:
     static void setText(QWidget *window, const char *name, const QString &text);
     static void choose(QWidget *window, const char *option);
     static bool isChosen(QWidget *window, const char *option);
+    // Presses Tab `presses` times from the control with the focus; the names
+    // of the controls the focus moves to, in order.
+    static QStringList tabStops(int presses);
+    // The names of the window's option buttons that are selected.
+    static QStringList chosenOptions(QWidget *window);
 
 private:
     std::unique_ptr<MainWindow> main_;

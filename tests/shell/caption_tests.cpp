@@ -1,0 +1,89 @@
+#include "support/window_test.h"
+
+#include "shell/control_builder.h"
+#include "shell/window_settings.h"
+
+#include <QFontMetricsF>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace tavelin;
+
+namespace {
+
+double widestWord(const QRadioButton &option) {
+    const QFontMetricsF metrics(option.font());
+    double widest = 0;
+    for (const QString &word : option.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+} // namespace
+
+// Captions are shown whole at their designed sizes, in the faces that stand in
+// for the designs' own.
+class CaptionTests : public tavelin::test::WindowTest {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpOnce(); }
+    void init() { startProgram(); }
+    void cleanup() { stopProgram(); }
+
+    void everyOptionCaptionShowsWhole_data();
+    void everyOptionCaptionShowsWhole();
+    void captionsThatFitAreNotSqueezed_data();
+    void captionsThatFitAreNotSqueezed();
+};
+
+void CaptionTests::everyOptionCaptionShowsWhole_data() {
+    QTest::addColumn<QString>("form");
+    for (const WindowSettings &settings : allWindowSettings()) {
+        if (settings.name == "Form39")
+            continue; // opened only by the quiz
+        const QString form = QString::fromUtf8(settings.name.data(), settings.name.size());
+        QTest::newRow(qPrintable(form)) << form;
+    }
+}
+
+void CaptionTests::everyOptionCaptionShowsWhole() {
+    QFETCH(QString, form);
+    DesignedWindow *w = openWindow(qPrintable(form));
+    QVERIFY(w);
+    for (const QRadioButton *option : w->findChildren<QRadioButton *>()) {
+        const OptionCaption caption = optionCaption(*option);
+        const QString what = option->objectName() + QLatin1Char(' ') + option->text();
+        QVERIFY2(option->rect().contains(caption.area), qPrintable(what));
+        QVERIFY2(widestWord(*option) * caption.squeeze <= caption.area.width(), qPrintable(what));
+    }
+    w->unload();
+}
+
+void CaptionTests::captionsThatFitAreNotSqueezed_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("Female") << "Form56"
+                            << "Option7";
+    QTest::newRow("two-line feet and inches") << "Form56"
+                                              << "Option6";
+    QTest::newRow("Lactating") << "Form55"
+                               << "Option8";
+    QTest::newRow("leading blank") << "Form54"
+                                   << "Option8";
+}
+
+void CaptionTests::captionsThatFitAreNotSqueezed() {
+    QFETCH(QString, form);
+    QFETCH(QString, option);
+    DesignedWindow *w = openWindow(qPrintable(form));
+    QVERIFY(w);
+    auto *button = w->findChild<QRadioButton *>(option);
+    QVERIFY(button);
+    const OptionCaption caption = optionCaption(*button);
+    QCOMPARE(caption.squeeze, 1.0);
+    QCOMPARE(caption.area.height(), button->height());
+    w->unload();
+}
+
+QTEST_MAIN(CaptionTests)
+#include "caption_tests.moc"
