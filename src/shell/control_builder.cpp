@@ -172,7 +172,9 @@ private:
             --lines;
         while (fits(lines + 1))
             ++lines;
-        setContentsMargins(0, 0, 0, std::max(0, height() - linesHeight(lines)));
+        QMargins margins = contentsMargins(); // a window may narrow the text area
+        margins.setBottom(std::max(0, height() - linesHeight(lines)));
+        setContentsMargins(margins);
     }
 };
 
