@@ -24,6 +24,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace tavelin {
@@ -142,15 +143,59 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override {
         QLabel::resizeEvent(event);
+        squeezeToFit();
         keepWholeLines();
     }
     void changeEvent(QEvent *event) override {
         QLabel::changeEvent(event);
-        if (event->type() == QEvent::FontChange)
+        if (event->type() == QEvent::FontChange) {
+            if (!squeezing_)
+                unsqueezed_.reset(); // a font of the window's own choosing
+            squeezeToFit();
             keepWholeLines();
+        }
     }
 
 private:
+    // Whether every line of the caption shows, down to its baseline, in `font`.
+    bool showsWhole(const QFont &font) const {
+        const QFontMetrics metrics(font);
+        const int width = contentsRect().width();
+        const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1000000),
+                                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                                  text());
+        return needed.width() <= width &&
+               needed.height() - metrics.descent() <= height() - 2 * frameWidth();
+    }
+
+    // Captions were set for a narrower face than the one standing in for it: one
+    // that would lose its last words is squeezed sideways a little instead. It
+    // is judged afresh from the unsqueezed font at every size.
+    void squeezeToFit() {
+        constexpr int kLeastStretch = 80; // narrower would no longer read easily
+        if (!wordWrap() || text().isEmpty() || contentsRect().width() <= 0)
+            return;
+        const QFont unsqueezed = unsqueezed_.value_or(font());
+        QFont chosen = unsqueezed;
+        if (!showsWhole(unsqueezed)) {
+            QFont narrower = unsqueezed;
+            const int from = narrower.stretch() == QFont::AnyStretch ? 100 : narrower.stretch();
+            for (int stretch = from - 1; stretch >= kLeastStretch; --stretch) {
+                narrower.setStretch(stretch);
+                if (showsWhole(narrower)) {
+                    chosen = narrower;
+                    break;
+                }
+            }
+        }
+        if (chosen == font())
+            return;
+        unsqueezed_ = unsqueezed;
+        squeezing_ = true;
+        setFont(chosen);
+        squeezing_ = false;
+    }
+
     // The height that `lines` lines of text take, laid out as the label lays them out.
     int linesHeight(int lines) const {
         QString text = QStringLiteral("X");
@@ -176,6 +221,9 @@ private:
         margins.setBottom(std::max(0, height() - linesHeight(lines)));
         setContentsMargins(margins);
     }
+
+    std::optional<QFont> unsqueezed_;
+    bool squeezing_ = false;
 };
 
 QWidget *makeLabel(const ControlDesign &c, QWidget *parent) {

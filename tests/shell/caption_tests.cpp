@@ -4,6 +4,7 @@
 #include "shell/window_settings.h"
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 
@@ -34,6 +35,8 @@ private slots:
     void everyOptionCaptionShowsWhole();
     void captionsThatFitAreNotSqueezed_data();
     void captionsThatFitAreNotSqueezed();
+    void everyLabelShowsItsWholeCaption_data() { everyOptionCaptionShowsWhole_data(); }
+    void everyLabelShowsItsWholeCaption();
 };
 
 void CaptionTests::everyOptionCaptionShowsWhole_data() {
@@ -82,6 +85,31 @@ void CaptionTests::captionsThatFitAreNotSqueezed() {
     const OptionCaption caption = optionCaption(*button);
     QCOMPARE(caption.squeeze, 1.0);
     QCOMPARE(caption.area.height(), button->height());
+    w->unload();
+}
+
+// Every line of a label's caption shows down to its baseline; none runs past its
+// right edge.
+void CaptionTests::everyLabelShowsItsWholeCaption() {
+    QFETCH(QString, form);
+    DesignedWindow *w = openWindow(qPrintable(form));
+    QVERIFY(w);
+    for (const QLabel *label : w->findChildren<QLabel *>()) {
+        // Table columns do not wrap: their dot leaders may run out of the label.
+        if (!label->isVisibleTo(w) || !label->wordWrap() || label->text().isEmpty())
+            continue;
+        const QFontMetricsF metrics(label->font());
+        if (label->width() < metrics.averageCharWidth())
+            continue; // a hairline, designed to show no text
+        const QRect area = label->contentsRect();
+        const QRectF needed =
+            metrics.boundingRect(QRectF(0, 0, area.width(), 1e6),
+                                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
+        const QString what = label->objectName() + QStringLiteral(": ") + label->text();
+        QVERIFY2(needed.width() <= area.width() + 0.5, qPrintable(what));
+        QVERIFY2(needed.height() - metrics.descent() <= label->height() - 2 * label->frameWidth() + 0.5,
+                 qPrintable(what));
+    }
     w->unload();
 }
 
