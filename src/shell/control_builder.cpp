@@ -143,29 +143,45 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override {
         QLabel::resizeEvent(event);
-        squeezeToFit();
-        keepWholeLines();
+        fit();
     }
     void changeEvent(QEvent *event) override {
         QLabel::changeEvent(event);
         if (event->type() == QEvent::FontChange) {
             if (!squeezing_)
                 unsqueezed_.reset(); // a font of the window's own choosing
-            squeezeToFit();
-            keepWholeLines();
+            fit();
         }
+    }
+    void showEvent(QShowEvent *event) override {
+        QLabel::showEvent(event);
+        if (std::exchange(squeezeWaiting_, false))
+            fit();
     }
 
 private:
-    // Whether every line of the caption shows, down to its baseline, in `font`.
+    // A window settles its labels' sizes and fonts before it shows them: the
+    // squeeze waits for the label to be shown, and is judged once then.
+    void fit() {
+        if (isVisible())
+            squeezeToFit();
+        else
+            squeezeWaiting_ = true;
+        keepWholeLines();
+    }
+
+    // Whether every line of the caption shows, down to its baseline, in `font`,
+    // measured in fractions of a pixel as the label lays the text out.
     bool showsWhole(const QFont &font) const {
-        const QFontMetrics metrics(font);
-        const int width = contentsRect().width();
-        const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1000000),
-                                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                                  text());
-        return needed.width() <= width &&
-               needed.height() - metrics.descent() <= height() - 2 * frameWidth();
+        const QFontMetricsF metrics(font);
+        const qreal width = contentsRect().width();
+        const qreal room = height() - 2 * frameWidth();
+        if (!text().contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text()) <= width)
+            return metrics.ascent() <= room; // one line, the usual case
+        const QRectF needed = metrics.boundingRect(QRectF(0, 0, width, 1e6),
+                                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                                   text());
+        return needed.width() <= width && needed.height() - metrics.descent() <= room;
     }
 
     // Captions were set for a narrower face than the one standing in for it: one
@@ -224,6 +240,7 @@ private:
 
     std::optional<QFont> unsqueezed_;
     bool squeezing_ = false;
+    bool squeezeWaiting_ = false;
 };
 
 QWidget *makeLabel(const ControlDesign &c, QWidget *parent) {
