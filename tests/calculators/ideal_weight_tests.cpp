@@ -50,10 +50,6 @@ INSTANTIATE_TEST_SUITE_P(Bounds, FrameSizeFactorTest,
                              return std::string(info.param.name);
                          });
 
-} // namespace
-
-namespace {
-
 // A height typed without its apostrophe is marked whatever else is typed,
 // as long as every box passes its lower bound.
 struct MarkerRow {
