@@ -88,12 +88,13 @@ IdealWeightOutcome CalculateIdealWeight(const IdealWeightInput &input) {
     const double current = ReadNumber(input.currentWeight);
     if (!(wristRead >= 1) || !(heightRead >= 1) || !(current >= 1))
         return {};
-    // Beyond the double range there is nothing to compute with.
-    if (std::isinf(wristRead) || std::isinf(heightRead) || std::isinf(current))
-        return {};
     const FeetInches feetInches = FeetInchesText(input.height);
     if (options.isSelected(FeetAndInches) && !feetInches.hasApostrophe)
         return {.height = "error"};
+    // Beyond the double range there is nothing to compute with; the height's
+    // marker above still comes first, as it says nothing about the size.
+    if (std::isinf(wristRead) || std::isinf(heightRead) || std::isinf(current))
+        return {};
 
     double wrist = wristRead;
     if (options.isSelected(WristCentimetres))

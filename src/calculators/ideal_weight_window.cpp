@@ -9,6 +9,7 @@
 namespace tavelin {
 namespace {
 
+// An option button beside its frame's box, further in than the usual indent.
 ControlDesign option(std::string_view name, std::string_view frame, int left, int top, int width,
                      std::string_view caption) {
     return {.kind = ControlKind::OptionButton,
@@ -56,8 +57,8 @@ const WindowDesign &idealWeightDesign() {
 
             {.kind = Frame, .name = "Frame2", .container = "Frame1",
              .left = 3000, .top = 360, .width = 1455, .height = 975, .text = "Gender "},
-            option("Option1", "Frame2", 240, 240, 1095, "Female"),
-            option("Option2", "Frame2", 240, 600, 855, "Male"),
+            optionButton("Option1", "Frame2", 240, 1095, "Female", kSans975),
+            optionButton("Option2", "Frame2", 600, 855, "Male", kSans975),
 
             {.kind = Frame, .name = "Frame3", .container = "Frame1",
              .left = 240, .top = 1440, .width = 4215, .height = 975, .text = "Height "},

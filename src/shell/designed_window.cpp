@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QWindow>
+#include <utility>
 
 namespace tavelin {
 namespace {
@@ -133,13 +134,20 @@ void DesignedWindow::setOuterHeightTwips(int twips) {
     // A maximised or minimised window cannot take a height of its own; it
     // takes it on its return to the normal state.
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
+        // The normal width, known only while maximised: on the way back the
+        // window may still be as wide as the screen when the height follows.
         waitingOuterHeight_ = twips;
+        waitingWidth_ = normalGeometry().width();
         return;
     }
     waitingOuterHeight_.reset();
+    resizeToOuterHeight(width(), twips);
+}
+
+void DesignedWindow::resizeToOuterHeight(int width, int twips) {
     // The height decides which controls are in view, so the client area is
     // sized as under the standard frame, whatever frame this desktop draws.
-    resize(width(), std::max(0, twipsToPixels(twips - kStandardFrameHeightTwips)));
+    resize(width, std::max(0, twipsToPixels(twips - kStandardFrameHeightTwips)));
 }
 
 void DesignedWindow::changeEvent(QEvent *event) {
@@ -151,8 +159,11 @@ void DesignedWindow::changeEvent(QEvent *event) {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (waitingOuterHeight_)
-                setOuterHeightTwips(*waitingOuterHeight_);
+            if (!waitingOuterHeight_ ||
+                (windowState() &
+                 (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+                return;
+            resizeToOuterHeight(waitingWidth_, *std::exchange(waitingOuterHeight_, std::nullopt));
         },
         Qt::QueuedConnection);
 }

@@ -59,6 +59,7 @@ protected:
 
 private:
     void placeClientArea();
+    void resizeToOuterHeight(int width, int twips);
     void setOpeningFocus();
 
     WindowSettings settings_;
@@ -69,6 +70,7 @@ private:
     bool unloading_ = false;
     bool closing_ = false;
     std::optional<int> waitingOuterHeight_;
+    int waitingWidth_ = 0;
 };
 
 } // namespace tavelin

@@ -50,4 +50,39 @@ INSTANTIATE_TEST_SUITE_P(Bounds, FrameSizeFactorTest,
                              return std::string(info.param.name);
                          });
 
+// A height typed without its apostrophe is marked whatever else is typed,
+// as long as every box passes its lower bound.
+struct MarkerRow {
+    const char *name;
+    const char *wrist;
+    const char *height;
+    const char *weight;
+};
+
+void PrintTo(const MarkerRow &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class HeightMarkerTest : public testing::TestWithParam<MarkerRow> {};
+
+TEST_P(HeightMarkerTest, MarksTheHeightAndWritesNothingElse) {
+    const MarkerRow &row = GetParam();
+    const IdealWeightOutcome outcome =
+        CalculateIdealWeight({.wrist = row.wrist,
+                              .height = row.height,
+                              .currentWeight = row.weight,
+                              .options = {2, 4, 5, 7}}); // man, cm's, feet and inches, kg's
+    EXPECT_EQ(outcome.height, "error");
+    EXPECT_FALSE(outcome.idealWeight);
+    EXPECT_FALSE(outcome.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, HeightMarkerTest,
+    testing::Values(MarkerRow{"Plain", "17", "510", "95"},
+                    MarkerRow{"WeightBeyondTheDoubleRange", "17", "510", "1E400"},
+                    MarkerRow{"WristBeyondTheDoubleRange", "1E400", "5 10", "95"},
+                    MarkerRow{"HeightBeyondTheDoubleRange", "17", "1E400", "95"}),
+    [](const testing::TestParamInfo<MarkerRow> &info) { return std::string(info.param.name); });
+
 } // namespace

@@ -253,7 +253,6 @@ void IdealWeightWindowTests::failedPressChangesNothing_data() {
     row("wrist letters", &Person::wrist, "wide");
     row("wrist beyond the double range", &Person::wrist, "1E400");
     row("height 0'11 stops before the apostrophe test", &Person::height, "0'11");
-    row("height beyond the double range", &Person::height, "1E400");
     row("inches beyond the double range", &Person::height, "5'1E400");
     row("kilograms beyond 16 bits", &Person::height, "5'99999");
     row("weight empty", &Person::weight, "");
@@ -263,6 +262,8 @@ void IdealWeightWindowTests::failedPressChangesNothing_data() {
     row("weight emoji", &Person::weight, "\xF0\x9F\x8D\x8E");
     row("weight beyond the double range", &Person::weight, "1E400");
     p.heightUnit = "Option6";
+    // In feet and inches the same text is marked: its second character is no apostrophe.
+    row("height beyond the double range", &Person::height, "1E400");
     row("inches from cm's beyond 16 bits", &Person::height, "1000000");
     static const std::string manyDigits(3000, '9');
     row("thousands of digits", &Person::height, manyDigits.c_str());

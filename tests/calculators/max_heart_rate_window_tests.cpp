@@ -195,6 +195,7 @@ void MaxHeartRateWindowTests::laterPressesOverwriteAndClearShrinks() {
 // meanwhile is the one it returns to, and the result area shows only when it should.
 void MaxHeartRateWindowTests::heightChangesWaitWhileMaximisedOrMinimised() {
     DesignedWindow *w = open();
+    const int normalWidth = w->width();
     w->showMaximized();
     settle();
     press(w, "30");
@@ -209,6 +210,7 @@ void MaxHeartRateWindowTests::heightChangesWaitWhileMaximisedOrMinimised() {
     w->showNormal();
     settle();
     QCOMPARE(outerHeightTwips(w), 3150);
+    QCOMPARE(w->width(), normalWidth);
     verifyResultArea(w, true);
 
     w->showMinimized();
@@ -218,6 +220,7 @@ void MaxHeartRateWindowTests::heightChangesWaitWhileMaximisedOrMinimised() {
     w->showNormal();
     settle();
     QCOMPARE(outerHeightTwips(w), 2040);
+    QCOMPARE(w->width(), normalWidth);
     verifyResultArea(w, false);
     press(w, "100");
     QCOMPARE(textOf(w, "Text2"), QStringLiteral("120 beats per minute"));
