@@ -1,8 +1,11 @@
 #include "library/content_rows.h"
 #include "library/design_draft.h"
 #include "library/fixed_tables.h"
+#include "library/label_fitting.h"
+#include "shell/designed_window.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 
 namespace tavelin {
 namespace {
@@ -37,11 +40,10 @@ const WindowDesign &overviewDesign() {
                 nameMetrics.horizontalAdvance(QString::fromStdString(row[0]).trimmed()) >
                 twipsToPixels(nameWidth);
             d.label(240, wraps ? rule : rule + 120, nameWidth, wraps ? 495 : 255, name, kSans975);
-            // Three lines high, just below the rule, so that the longest cells
-            // show whole in the substitute face.
-            d.label(1680, rule + 45, 3015, 555, row[1]);
+            // Two lines high, ending at the rule below rather than over it.
+            d.label(1680, rule + 120, 3015, kRowHeight - 120, row[1]);
             const bool wideCell = name == "Rebounding" || name == "Step Aerobics ";
-            d.label(4920, rule + 45, wideCell ? 3135 : 3015, 555, row[2]);
+            d.label(4920, rule + 120, wideCell ? 3135 : 3015, kRowHeight - 120, row[2]);
             const bool running = name == "Running and Jogging";
             d.label(running ? 8160 : 8280, rule + 120, running || name == "Swimming" ? 1095 : 975,
                     375, row[3]);
@@ -55,7 +57,14 @@ const WindowDesign &overviewDesign() {
 } // namespace
 
 DesignedWindow *makeAerobicOverviewWindow(QWidget *parent) {
-    return makeDesignedWindow(overviewDesign(), parent);
+    DesignedWindow *window = makeDesignedWindow(overviewDesign(), parent);
+    // The cells hold two lines of the narrower face the rows were set for: a
+    // third line of the substitute face would run into the rule below, so a
+    // cell that needs one is condensed instead.
+    if (window)
+        for (auto *label : window->clientArea()->findChildren<QLabel *>())
+            condenseToFit(label);
+    return window;
 }
 
 } // namespace tavelin
