@@ -1,11 +1,8 @@
 #include "library/content_rows.h"
 #include "library/design_draft.h"
 #include "library/fixed_tables.h"
-#include "library/label_fitting.h"
-#include "shell/designed_window.h"
 
 #include <QFontMetrics>
-#include <QLabel>
 
 namespace tavelin {
 namespace {
@@ -40,7 +37,8 @@ const WindowDesign &overviewDesign() {
                 nameMetrics.horizontalAdvance(QString::fromStdString(row[0]).trimmed()) >
                 twipsToPixels(nameWidth);
             d.label(240, wraps ? rule : rule + 120, nameWidth, wraps ? 495 : 255, name, kSans975);
-            // Two lines high, ending at the rule below rather than over it.
+            // Two lines high, ending at the rule below: a caption that would need
+            // a third line is squeezed by the label itself, not run into the rule.
             d.label(1680, rule + 120, 3015, kRowHeight - 120, row[1]);
             const bool wideCell = name == "Rebounding" || name == "Step Aerobics ";
             d.label(4920, rule + 120, wideCell ? 3135 : 3015, kRowHeight - 120, row[2]);
@@ -57,14 +55,7 @@ const WindowDesign &overviewDesign() {
 } // namespace
 
 DesignedWindow *makeAerobicOverviewWindow(QWidget *parent) {
-    DesignedWindow *window = makeDesignedWindow(overviewDesign(), parent);
-    // The cells hold two lines of the narrower face the rows were set for: a
-    // third line of the substitute face would run into the rule below, so a
-    // cell that needs one is condensed instead.
-    if (window)
-        for (auto *label : window->clientArea()->findChildren<QLabel *>())
-            condenseToFit(label);
-    return window;
+    return makeDesignedWindow(overviewDesign(), parent);
 }
 
 } // namespace tavelin

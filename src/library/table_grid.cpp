@@ -1,12 +1,10 @@
 #include "library/table_grid.h"
 
 #include "library/design_draft.h"
-#include "library/label_fitting.h"
 #include "shell/colours.h"
 #include "shell/control_builder.h"
 #include "shell/designed_window.h"
 
-#include <QLabel>
 #include <array>
 
 namespace tavelin {
@@ -128,10 +126,6 @@ DesignedWindow *makeTableGrid(const TableGridDesign &grid, QWidget *parent) {
     auto *window = new DesignedWindow(*settings, parent);
     GridDesigner designer(grid);
     window->build(designer.design());
-    // The cells were laid out for a narrower face: one whose text would lose a
-    // line or run over its edge is condensed instead.
-    for (auto *label : window->clientArea()->findChildren<QLabel *>())
-        condenseToFit(label);
     return window;
 }
 
