@@ -37,11 +37,11 @@ const WindowDesign &overviewDesign() {
                 nameMetrics.horizontalAdvance(QString::fromStdString(row[0]).trimmed()) >
                 twipsToPixels(nameWidth);
             d.label(240, wraps ? rule : rule + 120, nameWidth, wraps ? 495 : 255, name, kSans975);
-            // Three lines high, just below the rule, so that the longest cells
-            // show whole in the substitute face.
-            d.label(1680, rule + 45, 3015, 555, row[1]);
+            // Two lines high, ending at the rule below: a caption that would need
+            // a third line is squeezed by the label itself, not run into the rule.
+            d.label(1680, rule + 120, 3015, kRowHeight - 120, row[1]);
             const bool wideCell = name == "Rebounding" || name == "Step Aerobics ";
-            d.label(4920, rule + 45, wideCell ? 3135 : 3015, 555, row[2]);
+            d.label(4920, rule + 120, wideCell ? 3135 : 3015, kRowHeight - 120, row[2]);
             const bool running = name == "Running and Jogging";
             d.label(running ? 8160 : 8280, rule + 120, running || name == "Swimming" ? 1095 : 975,
                     375, row[3]);

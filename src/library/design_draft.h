@@ -22,8 +22,13 @@ public:
     void label(int left, int top, int width, int height, std::string_view text,
                FontSpec font = kDefaultFont, std::optional<std::uint32_t> colour = {},
                Align alignment = Align::Left);
-    // A table rule: a grey line of width 2 under a white one of width 1.
-    void rule(int x1, int y1, int x2, int y2);
+    // A label given whole; it takes the next label name.
+    void add(ControlDesign label);
+    // A table rule: a grey line of width 2 under a white one of width 1; the
+    // white line of a horizontal rule may end elsewhere than the grey.
+    void rule(int x1, int y1, int x2, int y2, std::optional<int> whiteX2 = {});
+    // Keeps a text alive as long as the draft, for the designs that point into it.
+    std::string_view keep(std::string text);
 
     WindowDesign design;
 

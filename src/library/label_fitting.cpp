@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <utility>
 
@@ -92,33 +91,6 @@ void fitTableColumns(QWidget *client, int linePitch) {
     for (QLabel *label : labels) {
         setStretch(label, narrowest.at({label->parentWidget(), label->font().key()}));
         new LinePitch(label, linePitch);
-    }
-}
-
-int wrappedTextHeight(const QLabel &label) {
-    const QFontMetricsF metrics(label.font());
-    const QRectF area(0, 0, label.contentsRect().width(), 1e6);
-    return int(std::lround(
-        metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label.text())
-            .height()));
-}
-
-void condenseToFit(QLabel *label) {
-    const QStringList words = label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const auto fits = [&] {
-        const QFontMetricsF metrics(label->font());
-        // The label's own height, not its contents rectangle: labels keep a
-        // bottom margin that hides a partly shown last line, set as they lay out.
-        const int height = label->height() - 2 * label->frameWidth();
-        return wrappedTextHeight(*label) <= height &&
-               std::ranges::all_of(words, [&](const QString &word) {
-                   return metrics.horizontalAdvance(word) <= label->contentsRect().width();
-               });
-    };
-    QFont font = label->font();
-    for (int stretch = 99; !fits() && stretch > kNarrowest; --stretch) {
-        font.setStretch(stretch);
-        label->setFont(font);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-class QLabel;
 class QWidget;
 
 namespace tavelin {
@@ -13,13 +12,5 @@ namespace tavelin {
 // the font is condensed until the words of the widest fit (a dot leader may run out of the label).
 // Labels of one frame in one font share the narrowest condensing, so that their rows look alike.
 void fitTableColumns(QWidget *client, int linePitch);
-
-// A word-wrapped label whose text needs more lines than its height shows, or
-// holds a word wider than itself, is condensed until the whole text shows.
-void condenseToFit(QLabel *label);
-
-// The height the label's word-wrapped text takes at its font and width, in
-// whole pixels as painted.
-int wrappedTextHeight(const QLabel &label);
 
 } // namespace tavelin

@@ -1,14 +1,11 @@
 #include "library/table_grid.h"
 
-#include "library/label_fitting.h"
+#include "library/design_draft.h"
 #include "shell/colours.h"
 #include "shell/control_builder.h"
 #include "shell/designed_window.h"
 
-#include <QLabel>
 #include <array>
-#include <deque>
-#include <string>
 
 namespace tavelin {
 namespace {
@@ -53,81 +50,46 @@ std::uint32_t namedColour(const QString &name) {
     return kBlack;
 }
 
-// Builds the grid's controls; `texts` keeps the strings the designs point into.
+// Builds the grid's controls; the draft keeps the strings the design points into.
 class GridDesigner {
 public:
-    explicit GridDesigner(const TableGridDesign &grid) : grid_(grid) {}
+    explicit GridDesigner(const TableGridDesign &grid) : grid_(grid), draft_(grid.window) {}
 
-    WindowDesign design() {
-        WindowDesign design{.name = grid_.window, .controls = {}};
+    const WindowDesign &design() {
         for (const ControlDesign &label : grid_.header)
-            add(design, label);
-        rule(design, {0, grid_.headerRule, grid_.ruleEnd, grid_.headerRule});
+            draft_.add(label);
+        draft_.rule(0, grid_.headerRule, grid_.ruleEnd, grid_.headerRule);
         for (const GridRule &r : grid_.columnRules)
-            rule(design, r);
+            draft_.rule(r.x1, r.y1, r.x2, r.y2);
         for (const GridRow &row : gridRows(grid_)) {
-            addCell(design, grid_.names, row.top, 255, row.name, row.colour);
-            addCell(design, grid_.deficiency, row.top, row.deficiencyHeight, row.deficiency,
-                    kBlack);
-            addCell(design, grid_.overdose, row.top, row.overdoseHeight, row.overdose, kBlack);
-            const GridRule under{0, row.ruleUnder, grid_.ruleEnd, row.ruleUnder};
+            addCell(grid_.names, row.top, 255, row.name, row.colour);
+            addCell(grid_.deficiency, row.top, row.deficiencyHeight, row.deficiency, kBlack);
+            addCell(grid_.overdose, row.top, row.overdoseHeight, row.overdose, kBlack);
             if (row.name == QLatin1String(grid_.longRuleRow.data(), grid_.longRuleRow.size()))
-                rule(design, under, grid_.longGreyEnd, grid_.longWhiteEnd);
+                draft_.rule(0, row.ruleUnder, grid_.longGreyEnd, row.ruleUnder, grid_.longWhiteEnd);
             else
-                rule(design, under);
+                draft_.rule(0, row.ruleUnder, grid_.ruleEnd, row.ruleUnder);
         }
         for (const ControlDesign &label : grid_.footer)
-            add(design, label);
-        return design;
+            draft_.add(label);
+        return draft_.design;
     }
 
 private:
-    std::string_view keep(std::string text) { return texts_.emplace_back(std::move(text)); }
-
-    std::string_view nextName(const char *kind, int &count) {
-        return keep(kind + std::to_string(++count));
-    }
-
-    void add(WindowDesign &design, ControlDesign control) {
-        control.name = nextName("Label", labels_);
-        design.controls.push_back(control);
-    }
-
-    void addCell(WindowDesign &design, GridColumn column, int top, int height, const QString &text,
+    void addCell(GridColumn column, int top, int height, const QString &text,
                  std::uint32_t colour) {
-        add(design, {.kind = ControlKind::Label,
-                     .name = {},
-                     .left = column.left,
-                     .top = top,
-                     .width = column.width,
-                     .height = height,
-                     .text = keep(text.toStdString()),
-                     .foreColour = colour});
-    }
-
-    // A 3-D rule: grey of width 2 under white of width 1; a horizontal rule's
-    // two lines may end at different x.
-    void rule(WindowDesign &design, GridRule r, int greyEnd = 0, int whiteEnd = 0) {
-        const bool horizontal = r.y1 == r.y2;
-        struct Stroke {
-            std::uint32_t colour;
-            int width, end;
-        };
-        for (const Stroke s : {Stroke{kGrey, 2, greyEnd}, Stroke{kWhite, 1, whiteEnd}})
-            design.controls.push_back({.kind = ControlKind::Line,
-                                       .name = nextName("Line", lines_),
-                                       .left = r.x1,
-                                       .top = r.y1,
-                                       .width = horizontal && s.end ? s.end : r.x2,
-                                       .height = r.y2,
-                                       .foreColour = s.colour,
-                                       .lineWidth = s.width});
+        draft_.add({.kind = ControlKind::Label,
+                    .name = {},
+                    .left = column.left,
+                    .top = top,
+                    .width = column.width,
+                    .height = height,
+                    .text = draft_.keep(text.toStdString()),
+                    .foreColour = colour});
     }
 
     const TableGridDesign &grid_;
-    std::deque<std::string> texts_;
-    int labels_ = 0;
-    int lines_ = 0;
+    DesignDraft draft_;
 };
 
 } // namespace
@@ -164,10 +126,6 @@ DesignedWindow *makeTableGrid(const TableGridDesign &grid, QWidget *parent) {
     auto *window = new DesignedWindow(*settings, parent);
     GridDesigner designer(grid);
     window->build(designer.design());
-    // The cells were laid out for a narrower face: one whose text would lose a
-    // line or run over its edge is condensed instead.
-    for (auto *label : window->clientArea()->findChildren<QLabel *>())
-        condenseToFit(label);
     return window;
 }
 

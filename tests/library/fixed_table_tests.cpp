@@ -57,6 +57,7 @@ private slots:
     void aerobicRowsShowTheirNamesAndEnergy_data();
     void aerobicRowsShowTheirNamesAndEnergy();
     void aerobicQuotedCellsAndGrid();
+    void aerobicTextsEndAboveTheRuleBelow();
 
     void alternativesStandOneRowALine_data();
     void alternativesStandOneRowALine();
@@ -178,14 +179,14 @@ void FixedTableTests::aerobicQuotedCellsAndGrid() {
         int left, top;
         const char *text;
     } quoted[] = {
-        {1680, 2085,
+        {1680, 2160,
          "Low-impact. Allows for a variety of exer- cises. They are inexpensive and compact."},
-        {4920, 2085,
+        {4920, 2160,
          "In dry climates static electricity builds up in mat. May mildly zap you when "
          "dismounting."},
-        {1680, 4485,
+        {1680, 4560,
          "No impact. Tones legs and buttocks. Not as boring as using an exercise bike."},
-        {4920, 4485,
+        {4920, 4560,
          "Traffic, pollution, dogs, bad weather, flat tyres, broken chains, falls, big trucks."},
     };
     for (const auto &cell : quoted) {
@@ -196,6 +197,28 @@ void FixedTableTests::aerobicQuotedCellsAndGrid() {
     // Twelve rules across and three down, each grey under white.
     const QList<LineControl *> lines = window->findChildren<LineControl *>();
     QCOMPARE(lines.size(), 2 * (12 + 3));
+}
+
+void FixedTableTests::aerobicTextsEndAboveTheRuleBelow() {
+    DesignedWindow *window = openFromMenu("Ovaero", "Form83");
+    QVERIFY(window);
+    int checked = 0;
+    for (const QLabel *label : labelsOf(window)) {
+        if (label->y() < twipsToPixels(240))
+            continue;
+        int ruleBelow = 240;
+        while (twipsToPixels(ruleBelow) <= label->y())
+            ruleBelow += 600;
+        // The whole text, descenders included, clear of the rule under its row.
+        const QFontMetrics metrics(label->font());
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 10000),
+                                 label->alignment() | Qt::TextWordWrap, label->text());
+        QVERIFY2(label->y() + needed.height() <= twipsToPixels(ruleBelow),
+                 qPrintable(label->text()));
+        ++checked;
+    }
+    QCOMPARE(checked, 11 * 4);
 }
 
 void FixedTableTests::alternativesStandOneRowALine_data() {

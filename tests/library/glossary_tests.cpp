@@ -69,6 +69,8 @@ private slots:
     void keysMoveBetweenTabs();
     void serveFrameNamesTheFiveGroups();
     void everyTextFitsItsLabel();
+    void definitionsAgreeWithTheProgramsFigures_data();
+    void definitionsAgreeWithTheProgramsFigures();
     void pictureShowsOnItsTab_data();
     void pictureShowsOnItsTab();
 };
@@ -272,6 +274,31 @@ void GlossaryTests::everyTextFitsItsLabel() {
     }
     QCOMPARE(checked, 2 * int(glossaryEntries().size()) + 4 + 10);
     QCOMPARE(glossaryEntries().size(), std::size_t(78));
+}
+
+// The energy table, the fibre page and the weight-loss rules state these
+// figures; a definition that gives them must say the same.
+void GlossaryTests::definitionsAgreeWithTheProgramsFigures_data() {
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QStringList>("stated");
+    QTest::newRow("fat") << "Fat" << QStringList{"37 kilojoules"};
+    QTest::newRow("alcohol") << "Alcohol" << QStringList{"29 kilojoules"};
+    QTest::newRow("protein") << "Protein" << QStringList{"17 kilojoules"};
+    QTest::newRow("carbohydrates") << "Carbohydrates" << QStringList{"16 kilojoules"};
+    QTest::newRow("energy") << "Energy"
+                            << QStringList{"37 kJ", "29 kJ", "protein 17 kJ", "carbohydrate 16 kJ"};
+    QTest::newRow("fibre") << "Dietary Fibre" << QStringList{"30 to 40 grams"};
+}
+
+void GlossaryTests::definitionsAgreeWithTheProgramsFigures() {
+    QFETCH(QString, term);
+    QFETCH(QStringList, stated);
+    const auto &entries = glossaryEntries();
+    const auto entry = std::ranges::find(entries, term.toStdString(), &GlossaryEntry::term);
+    QVERIFY2(entry != entries.end(), qPrintable(term));
+    const QString definition = QString::fromStdString(entry->definition);
+    for (const QString &figure : stated)
+        QVERIFY2(definition.contains(figure), qPrintable(term + ": " + figure));
 }
 
 void GlossaryTests::pictureShowsOnItsTab_data() {
