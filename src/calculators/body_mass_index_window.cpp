@@ -5,6 +5,7 @@
 #include "shell/beep.h"
 #include "shell/colours.h"
 #include "shell/designed_window.h"
+#include "shell/table_rule.h"
 
 namespace tavelin {
 namespace {
@@ -30,32 +31,17 @@ ControlDesign heading(std::string_view name, int left, int width, std::string_vi
     return label;
 }
 
-// The grid's table rules: a grey line of width 2 under a white line of width 1
-// at the same end points; the horizontal ones run on past the frame's edge.
-struct Rule {
-    std::string_view grey;
-    std::string_view white;
-    int x1, y1, x2, y2;
+// The grid's table rules; the horizontal ones run on past the frame's edge.
+constexpr TableRule kRules[] = {
+    {"Line1", "Line2", 0, 480, 3720, 480, "Frame4"},
+    {"Line3", "Line4", 0, 840, 3720, 840, "Frame4"},
+    {"Line5", "Line6", 0, 1200, 3720, 1200, "Frame4"},
+    {"Line7", "Line8", 0, 1800, 3720, 1800, "Frame4"},
+    {"Line9", "Line10", 0, 2160, 3720, 2160, "Frame4"},
+    {"Line11", "Line12", 0, 2760, 3720, 2760, "Frame4"},
+    {"Line13", "Line14", 1200, 120, 1200, 3360, "Frame4"},
+    {"Line15", "Line16", 2400, 120, 2400, 3360, "Frame4"},
 };
-
-constexpr Rule kRules[] = {
-    {"Line1", "Line2", 0, 480, 3720, 480},       {"Line3", "Line4", 0, 840, 3720, 840},
-    {"Line5", "Line6", 0, 1200, 3720, 1200},     {"Line7", "Line8", 0, 1800, 3720, 1800},
-    {"Line9", "Line10", 0, 2160, 3720, 2160},    {"Line11", "Line12", 0, 2760, 3720, 2760},
-    {"Line13", "Line14", 1200, 120, 1200, 3360}, {"Line15", "Line16", 2400, 120, 2400, 3360},
-};
-
-ControlDesign ruleLine(const Rule &rule, std::string_view name, std::uint32_t colour, int width) {
-    return {.kind = ControlKind::Line,
-            .name = name,
-            .container = "Frame4",
-            .left = rule.x1,
-            .top = rule.y1,
-            .width = rule.x2,
-            .height = rule.y2,
-            .foreColour = colour,
-            .lineWidth = width};
-}
 
 WindowDesign makeDesign() {
     using enum ControlKind;
@@ -144,10 +130,8 @@ WindowDesign makeDesign() {
                      "Command1", "Command2"},
     };
     // clang-format on
-    for (const Rule &rule : kRules) {
-        design.controls.push_back(ruleLine(rule, rule.grey, kGrey, 2));
-        design.controls.push_back(ruleLine(rule, rule.white, kWhite, 1));
-    }
+    for (const TableRule &rule : kRules)
+        addTableRule(design, rule);
     return design;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/beep.h"
 #include "shell/colours.h"
 #include "shell/designed_window.h"
+#include "shell/table_rule.h"
 
 #include <array>
 #include <string>
@@ -78,20 +79,6 @@ ControlDesign namesBox(std::string_view name, int left, int width, std::string_v
             .lineStep = 240}; // level with the figures' rows
 }
 
-// A table rule: a grey line of width 2 under a white line of width 1.
-void addRule(WindowDesign &design, std::string_view grey, std::string_view white, int x1, int y1,
-             int x2, int y2) {
-    for (auto [name, colour, width] : {std::tuple{grey, kGrey, 2}, std::tuple{white, kWhite, 1}})
-        design.controls.push_back({.kind = ControlKind::Line,
-                                   .name = name,
-                                   .left = x1,
-                                   .top = y1,
-                                   .width = x2,
-                                   .height = y2,
-                                   .foreColour = colour,
-                                   .lineWidth = width});
-}
-
 const WindowDesign &exerciseEnergyDesign() {
     static const std::string leftNames = ActivityNamesText(ActivityList::Left);
     static const std::string rightNames = ActivityNamesText(ActivityList::Right);
@@ -136,10 +123,10 @@ const WindowDesign &exerciseEnergyDesign() {
         // clang-format on
         for (int n = kFirstFigure; n < kFirstFigure + kFigureCount; ++n)
             d.controls.push_back(figure(n));
-        addRule(d, "Line3", "Line4", 0, 1200, 9600, 1200);
-        addRule(d, "Line1", "Line2", 0, 1560, 9600, 1560);
-        addRule(d, "Line5", "Line6", 0, 5880, 9600, 5880);
-        addRule(d, "Line7", "Line8", 4680, 1200, 4680, 5880);
+        addTableRule(d, {"Line3", "Line4", 0, 1200, 9600, 1200});
+        addTableRule(d, {"Line1", "Line2", 0, 1560, 9600, 1560});
+        addTableRule(d, {"Line5", "Line6", 0, 5880, 9600, 5880});
+        addTableRule(d, {"Line7", "Line8", 4680, 1200, 4680, 5880});
         return d;
     }();
     return design;

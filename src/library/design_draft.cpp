@@ -2,8 +2,8 @@
 
 #include "shell/colours.h"
 #include "shell/designed_window.h"
+#include "shell/table_rule.h"
 
-#include <tuple>
 #include <utility>
 
 namespace tavelin {
@@ -36,16 +36,9 @@ void DesignDraft::add(ControlDesign label) {
 }
 
 void DesignDraft::rule(int x1, int y1, int x2, int y2, std::optional<int> whiteX2) {
-    for (const auto &[colour, width, end] :
-         {std::tuple{kGrey, 2, x2}, std::tuple{kWhite, 1, whiteX2.value_or(x2)}})
-        design.controls.push_back({.kind = ControlKind::Line,
-                                   .name = nextName("Line", lines_),
-                                   .left = x1,
-                                   .top = y1,
-                                   .width = end,
-                                   .height = y2,
-                                   .foreColour = colour,
-                                   .lineWidth = width});
+    const std::string_view grey = nextName("Line", lines_);
+    const std::string_view white = nextName("Line", lines_);
+    addTableRule(design, {grey, white, x1, y1, x2, y2, {}, whiteX2});
 }
 
 DesignedWindow *makeDesignedWindow(const WindowDesign &design, QWidget *parent) {

@@ -2,6 +2,7 @@
 #include "library/design_draft.h"
 #include "library/fixed_tables.h"
 #include "shell/colours.h"
+#include "shell/table_rule.h"
 
 namespace tavelin {
 namespace {
@@ -47,29 +48,20 @@ const WindowDesign &alternativesDesign() {
                                  .text = columnTexts()[index],
                                  .font = kSans975};
         };
-        const auto rule = [](std::string_view name, std::uint32_t colour, int width) {
-            return ControlDesign{.kind = ControlKind::Line,
-                                 .name = name,
-                                 .top = 480,
-                                 .width = 9000,
-                                 .height = 480,
-                                 .foreColour = colour,
-                                 .lineWidth = width};
-        };
-        return WindowDesign{.name = "Form87",
-                            .controls = {
-                                header("Label5", 960, 615, "Food"),
-                                header("Label6", 3240, 855, "Energy"),
-                                header("Label7", 4440, 2655, "Low-Energy/Fat Alternative"),
-                                header("Label8", 7800, 855, "Energy"),
-                                rule("Line1", kGrey, 2),
-                                rule("Line2", kWhite, 1),
-                                column("Label1", 120, 2655, 0),
-                                // Wide enough for the substitute face.
-                                column("Label2", 2880, 1665, 1),
-                                column("Label3", 4560, 2655, 2),
-                                column("Label4", 7440, 1455, 3),
-                            }};
+        WindowDesign d{.name = "Form87",
+                       .controls = {
+                           header("Label5", 960, 615, "Food"),
+                           header("Label6", 3240, 855, "Energy"),
+                           header("Label7", 4440, 2655, "Low-Energy/Fat Alternative"),
+                           header("Label8", 7800, 855, "Energy"),
+                           column("Label1", 120, 2655, 0),
+                           // Wide enough for the substitute face.
+                           column("Label2", 2880, 1665, 1),
+                           column("Label3", 4560, 2655, 2),
+                           column("Label4", 7440, 1455, 3),
+                       }};
+        addTableRule(d, {"Line1", "Line2", 0, 480, 9000, 480});
+        return d;
     }();
     return design;
 }
