@@ -64,7 +64,7 @@ double activityFactor(const OptionButtons &options) {
 
 } // namespace
 
-BmrOutcome CalculateMetabolicRate(const BmrInput &input) {
+BmrOutcome metabolicRateOutcome(const BmrInput &input) {
     const OptionButtons &options = input.options;
     if (AnsweredGroupCount(options, kGroups) < kGroupsRequired)
         return {};

@@ -26,6 +26,6 @@ struct BmrOutcome {
 // The checks, in order, then the BMR and the total daily energy expenditure.
 // A result outside the 16-bit range or a number beyond the double range stops
 // the press like any failed check.
-BmrOutcome CalculateMetabolicRate(const BmrInput &input);
+BmrOutcome metabolicRateOutcome(const BmrInput &input);
 
 } // namespace tavelin

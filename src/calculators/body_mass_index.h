@@ -23,6 +23,6 @@ struct BmiOutcome {
 // The index for whichever of the four unit cases applies. A number beyond the
 // double range, a height whose square is 0 in double precision, or an index
 // too large for a double stops the press.
-BmiOutcome CalculateBodyMassIndex(const BmiInput &input);
+BmiOutcome bodyMassIndexOutcome(const BmiInput &input);
 
 } // namespace tavelin

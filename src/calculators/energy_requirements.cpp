@@ -89,7 +89,7 @@ std::optional<EnergyStatusGroup> statusGroup(const OptionButtons &options, doubl
 
 } // namespace
 
-EnergyOutcome CalculateEnergyRequirements(const EnergyInput &input) {
+EnergyOutcome energyRequirementsOutcome(const EnergyInput &input) {
     const OptionButtons &options = input.options;
     if (AnsweredGroupCount(options, kGroups) < kGroupsRequired)
         return {};

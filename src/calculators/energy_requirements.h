@@ -35,6 +35,6 @@ struct EnergyOutcome {
 // the energy figures from the stored tables or, for children, the children's
 // rule. A feet-and-inches height too large to hold in centimetres stops the
 // press like a failed check.
-EnergyOutcome CalculateEnergyRequirements(const EnergyInput &input);
+EnergyOutcome energyRequirementsOutcome(const EnergyInput &input);
 
 } // namespace tavelin

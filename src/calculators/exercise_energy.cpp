@@ -77,7 +77,7 @@ std::string ActivityNamesText(ActivityList list) {
     return text;
 }
 
-ExerciseEnergyOutcome CalculateExerciseEnergy(const ExerciseEnergyInput &input) {
+ExerciseEnergyOutcome exerciseEnergyOutcome(const ExerciseEnergyInput &input) {
     const OptionButtons &options = input.options;
     if (AnsweredGroupCount(options, kGroups) < kGroupsRequired)
         return {};

@@ -48,6 +48,6 @@ using ExerciseEnergyOutcome = std::optional<std::array<ActivityFigures, Activity
 // The checks, then every cell scaled to the weight. A figure beyond the
 // 16-bit range (kilojoules for a weight above about 416 kg) stops the press
 // before anything is written.
-ExerciseEnergyOutcome CalculateExerciseEnergy(const ExerciseEnergyInput &input);
+ExerciseEnergyOutcome exerciseEnergyOutcome(const ExerciseEnergyInput &input);
 
 } // namespace tavelin

@@ -79,7 +79,7 @@ double FrameSizeFactor(bool male, double heightInches, double wristInches) {
     return 1;
 }
 
-IdealWeightOutcome CalculateIdealWeight(const IdealWeightInput &input) {
+IdealWeightOutcome idealWeightOutcome(const IdealWeightInput &input) {
     const OptionButtons &options = input.options;
     if (AnsweredGroupCount(options, kGroups) < 4)
         return {};

@@ -31,6 +31,6 @@ double FrameSizeFactor(bool male, double heightInches, double wristInches);
 // lies from it. A whole number outside the 16-bit range or a number beyond the
 // double range stops the press before anything is written; an ideal weight of
 // 0, or a percentage outside the 16-bit range, stops it before the status.
-IdealWeightOutcome CalculateIdealWeight(const IdealWeightInput &input);
+IdealWeightOutcome idealWeightOutcome(const IdealWeightInput &input);
 
 } // namespace tavelin

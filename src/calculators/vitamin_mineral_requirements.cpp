@@ -76,7 +76,7 @@ std::optional<RequirementGroup> ChooseRequirementGroup(const RequirementsInput &
     return std::nullopt; // no accepted input comes here
 }
 
-std::optional<RequirementTexts> CalculateRequirements(const RequirementsInput &input) {
+std::optional<RequirementTexts> vitaminMineralRequirements(const RequirementsInput &input) {
     const std::optional<RequirementGroup> group = ChooseRequirementGroup(input);
     if (!group)
         return std::nullopt;

@@ -36,6 +36,6 @@ struct RequirementsInput {
 std::optional<RequirementGroup> ChooseRequirementGroup(const RequirementsInput &input);
 
 // The 18 texts the press writes, in the order of the value labels; none for a refusal.
-std::optional<RequirementTexts> CalculateRequirements(const RequirementsInput &input);
+std::optional<RequirementTexts> vitaminMineralRequirements(const RequirementsInput &input);
 
 } // namespace tavelin

@@ -30,7 +30,7 @@ bool withinBounds(double weight) {
 
 } // namespace
 
-std::optional<WeightLossTimetable> CalculateWeightLossTimetable(const WeightLossInput &input) {
+std::optional<WeightLossTimetable> weightLossTimetable(const WeightLossInput &input) {
     const bool kilograms = input.options.isSelected(Kilograms);
     if (!kilograms && !input.options.isSelected(Pounds))
         return {};

@@ -33,6 +33,6 @@ struct WeightLossTimetable {
 // The checks in order, then the loss, its share of the current weight and
 // the weeks it takes at the two rates, every figure in whole units. Equal
 // weights give a loss of 0, 0 weeks and 0 %.
-std::optional<WeightLossTimetable> CalculateWeightLossTimetable(const WeightLossInput &input);
+std::optional<WeightLossTimetable> weightLossTimetable(const WeightLossInput &input);
 
 } // namespace tavelin

@@ -16,7 +16,7 @@ const WindowDesign &overviewDesign() {
     static const std::vector<ContentRow> rows =
         contentRows(":/content/library/aerobic_exercises.tsv");
     static const DesignDraft draft = [] {
-        DesignDraft d("Form83");
+        DesignDraft d(WindowId::AerobicOverview);
         for (int y = kHeaderRule; y <= kGridBottom; y += kRowHeight)
             d.rule(0, y, kGridRight, y);
         for (int x : {1560, 4800, 8040})

@@ -14,7 +14,7 @@ namespace {
 constexpr int kFullStopsPerTab = 18;
 
 WindowDesign tableDesign(const FoodTableDesign &table, std::string_view rows) {
-    WindowDesign design{.name = table.window, .font = table.windowFont, .controls = {}};
+    WindowDesign design{.window = table.window, .font = table.windowFont, .controls = {}};
     design.controls.push_back({
         .kind = ControlKind::TextBox,
         .name = "Text1",
@@ -50,14 +50,11 @@ WindowDesign tableDesign(const FoodTableDesign &table, std::string_view rows) {
 } // namespace
 
 std::string foodTableResource(const FoodTableDesign &table) {
-    return ":/content/food/" + std::string(table.window) + ".txt";
+    return ":/content/food/" + std::string(windowName(table.window)) + ".txt";
 }
 
 DesignedWindow *makeFoodTable(const FoodTableDesign &table, QWidget *parent) {
-    const WindowSettings *settings = findWindowSettings(table.window);
-    if (!settings)
-        return nullptr;
-    auto *window = new DesignedWindow(*settings, parent);
+    auto *window = new DesignedWindow(table.window, parent);
     const std::string rows = foodTableResource(table);
     window->build(tableDesign(table, rows));
     if (auto *box = window->control<QPlainTextEdit>("Text1")) {
@@ -71,7 +68,8 @@ DesignedWindow *makeFoodTable(const FoodTableDesign &table, QWidget *parent) {
 
 const FoodTableDesign *findFoodTable(std::string_view window) {
     const std::span<const FoodTableDesign> tables = foodTables();
-    const auto it = std::ranges::find(tables, window, &FoodTableDesign::window);
+    const auto it = std::ranges::find_if(
+        tables, [window](const FoodTableDesign &t) { return windowName(t.window) == window; });
     return it == tables.end() ? nullptr : &*it;
 }
 

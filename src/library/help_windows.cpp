@@ -12,7 +12,7 @@ namespace {
 
 const WindowDesign &aboutDesign() {
     static const WindowDesign design{
-        .name = "Form46",
+        .window = WindowId::About,
         .controls =
             {
                 {.kind = ControlKind::Label,
@@ -72,7 +72,7 @@ const WindowDesign &aboutDesign() {
 
 const WindowDesign &disclaimerDesign() {
     static const WindowDesign design{
-        .name = "Form4",
+        .window = WindowId::Disclaimer,
         .controls =
             {
                 {.kind = ControlKind::Label,
@@ -98,7 +98,7 @@ const WindowDesign &disclaimerDesign() {
 const WindowDesign &spellingNotesDesign() {
     static constexpr FontSpec kComicHeading{.face = "Comic Sans MS", .points = 12};
     static const WindowDesign design{
-        .name = "Form95",
+        .window = WindowId::SpellingNotes,
         .controls =
             {
                 {.kind = ControlKind::Label,
@@ -185,7 +185,7 @@ void CloseSpellingNotes(DesignedWindow *notes) {
 } // namespace
 
 DesignedWindow *makeAboutWindow(QWidget *parent) {
-    auto *about = new DesignedWindow(*findWindowSettings("Form46"), parent);
+    auto *about = new DesignedWindow(WindowId::About, parent);
     about->build(aboutDesign());
     QObject::connect(about->control<QPushButton>("Command1"), &QPushButton::clicked, about,
                      [about] { CloseAbout(about); });
@@ -193,7 +193,7 @@ DesignedWindow *makeAboutWindow(QWidget *parent) {
 }
 
 DesignedWindow *makeDisclaimerWindow(QWidget *parent) {
-    auto *disclaimer = new DesignedWindow(*findWindowSettings("Form4"), parent);
+    auto *disclaimer = new DesignedWindow(WindowId::Disclaimer, parent);
     disclaimer->build(disclaimerDesign());
     QObject::connect(disclaimer->control<QPushButton>("Command1"), &QPushButton::clicked,
                      disclaimer, [disclaimer] { CloseDisclaimer(disclaimer); });
@@ -201,7 +201,7 @@ DesignedWindow *makeDisclaimerWindow(QWidget *parent) {
 }
 
 DesignedWindow *makeSpellingNotesWindow(QWidget *parent) {
-    auto *notes = new DesignedWindow(*findWindowSettings("Form95"), parent);
+    auto *notes = new DesignedWindow(WindowId::SpellingNotes, parent);
     notes->build(spellingNotesDesign());
     QObject::connect(notes->control<QPushButton>("Command1"), &QPushButton::clicked, notes,
                      [notes] { CloseSpellingNotes(notes); });
@@ -210,7 +210,7 @@ DesignedWindow *makeSpellingNotesWindow(QWidget *parent) {
 
 const InformationPageDesign &copyingHintsPage() {
     static constexpr InformationPageDesign kCopyingHints{
-        .window = "Form96",
+        .window = WindowId::CopyingHints,
         .width = 6495,
         .height = 2295,
         .points = 9.75,

@@ -11,7 +11,7 @@ namespace tavelin {
 namespace {
 
 WindowDesign pageDesign(const InformationPageDesign &page, std::string_view article) {
-    WindowDesign design{.name = page.window, .controls = {}};
+    WindowDesign design{.window = page.window, .controls = {}};
     ControlDesign text = articleBox("Text1", page.left, page.top, page.width, page.height,
                                     FontSpec{.face = page.face, .points = page.points}, article);
     text.edge = page.scrolls ? Edge::FixedSingle : Edge::None;
@@ -41,14 +41,11 @@ WindowDesign pageDesign(const InformationPageDesign &page, std::string_view arti
 std::string articleResource(const InformationPageDesign &page) {
     if (!page.article.empty())
         return std::string(page.article);
-    return ":/content/articles/" + std::string(page.window) + ".txt";
+    return ":/content/articles/" + std::string(windowName(page.window)) + ".txt";
 }
 
 DesignedWindow *makeInformationPage(const InformationPageDesign &page, QWidget *parent) {
-    const WindowSettings *settings = findWindowSettings(page.window);
-    if (!settings)
-        return nullptr;
-    auto *window = new DesignedWindow(*settings, parent);
+    auto *window = new DesignedWindow(page.window, parent);
     const std::string article = articleResource(page);
     window->build(pageDesign(page, article));
     for (auto *box : window->clientArea()->findChildren<QPlainTextEdit *>()) {

@@ -21,14 +21,14 @@ void registerLibraryWindows(WindowRegistry &registry) {
     for (const TableGridDesign &grid : tableGrids())
         registry.setFactory(grid.window,
                             [&grid](QWidget *parent) { return makeTableGrid(grid, parent); });
-    registry.setFactory("Form46", &makeAboutWindow);
-    registry.setFactory("Form4", &makeDisclaimerWindow);
-    registry.setFactory("Form95", &makeSpellingNotesWindow);
-    registry.setFactory("Form96", &makeCopyingHintsWindow);
-    registry.setFactory("Form35", &makeGlossaryWindow);
-    registry.setFactory("Form83", &makeAerobicOverviewWindow);
-    registry.setFactory("Form87", &makeLowFatAlternativesWindow);
-    registry.setFactory("Form88", &makeWeightLossRulesWindow);
+    registry.setFactory(WindowId::About, &makeAboutWindow);
+    registry.setFactory(WindowId::Disclaimer, &makeDisclaimerWindow);
+    registry.setFactory(WindowId::SpellingNotes, &makeSpellingNotesWindow);
+    registry.setFactory(WindowId::CopyingHints, &makeCopyingHintsWindow);
+    registry.setFactory(WindowId::Glossary, &makeGlossaryWindow);
+    registry.setFactory(WindowId::AerobicOverview, &makeAerobicOverviewWindow);
+    registry.setFactory(WindowId::LowFatAlternatives, &makeLowFatAlternativesWindow);
+    registry.setFactory(WindowId::WeightLossProgram, &makeWeightLossRulesWindow);
 }
 
 } // namespace tavelin

@@ -48,7 +48,7 @@ const WindowDesign &alternativesDesign() {
                                  .text = columnTexts()[index],
                                  .font = kSans975};
         };
-        WindowDesign d{.name = "Form87",
+        WindowDesign d{.window = WindowId::LowFatAlternatives,
                        .controls = {
                            header("Label5", 960, 615, "Food"),
                            header("Label6", 3240, 855, "Energy"),

@@ -14,7 +14,7 @@ namespace {
 
 const WindowDesign &playAgainDesign() {
     static const WindowDesign design{
-        .name = "Form39",
+        .window = WindowId::PlayAgain,
         .controls =
             {
                 {.kind = ControlKind::Image,
@@ -56,7 +56,7 @@ const WindowDesign &playAgainDesign() {
 void PlayAgainYes(DesignedWindow *dialog) {
     beep();
     dialog->unload();
-    if (DesignedWindow *quiz = WindowRegistry::instance().find("Form36"))
+    if (DesignedWindow *quiz = WindowRegistry::instance().find(WindowId::Quiz))
         putQuizBackToStart(quiz);
 }
 
@@ -65,14 +65,14 @@ void PlayAgainNo(DesignedWindow *dialog) {
     dialog->unload();
     // The counts are 0 already; leaving by No is a way out all the same.
     quizSession().reset();
-    if (DesignedWindow *quiz = WindowRegistry::instance().find("Form36"))
+    if (DesignedWindow *quiz = WindowRegistry::instance().find(WindowId::Quiz))
         quiz->unload();
 }
 
 } // namespace
 
 DesignedWindow *makePlayAgainDialog(QWidget *parent) {
-    auto *dialog = new DesignedWindow(*findWindowSettings("Form39"), parent);
+    auto *dialog = new DesignedWindow(WindowId::PlayAgain, parent);
     dialog->build(playAgainDesign());
     QObject::connect(dialog->control<QPushButton>("Command1"), &QPushButton::clicked, dialog,
                      [dialog] { PlayAgainYes(dialog); });
@@ -82,7 +82,7 @@ DesignedWindow *makePlayAgainDialog(QWidget *parent) {
 }
 
 void askToPlayAgain(DesignedWindow *quiz, std::function<void(bool answered)> afterwards) {
-    DesignedWindow *dialog = WindowRegistry::instance().open("Form39", quiz, true);
+    DesignedWindow *dialog = WindowRegistry::instance().open(WindowId::PlayAgain, quiz, true);
     if (!dialog)
         return;
     auto answered = std::make_shared<bool>(false);

@@ -86,7 +86,7 @@ const WindowDesign &quizDesign() {
         submit.backColour = kLightGrey;
         submit.enabled = false;
         return WindowDesign{
-            .name = "Form36",
+            .window = WindowId::Quiz,
             .font = {.bold = true},
             .controls =
                 {
@@ -249,7 +249,7 @@ void EndQuizCommand(DesignedWindow *quiz) {
 
 void ShowQuizAbout(DesignedWindow *quiz) {
     beep();
-    WindowRegistry::instance().open("Form46", quiz, true);
+    WindowRegistry::instance().open(WindowId::About, quiz, true);
 }
 
 void onMenuCommand(DesignedWindow *quiz, const MenuItemDesign &item) {
@@ -272,7 +272,7 @@ void useFaceColour(QWidget *label) {
 } // namespace
 
 DesignedWindow *makeQuizWindow(QWidget *parent) {
-    auto *quiz = new DesignedWindow(*findWindowSettings("Form36"), parent);
+    auto *quiz = new DesignedWindow(WindowId::Quiz, parent);
     quiz->addMenuBar(quizMenu(), [quiz](const MenuItemDesign &item) { onMenuCommand(quiz, item); });
     quiz->build(quizDesign());
     for (const char *frame : {"Label1", "Label2", "Label3"})

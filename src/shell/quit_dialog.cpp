@@ -10,7 +10,7 @@ namespace {
 
 const WindowDesign &quitDesign() {
     static const WindowDesign design{
-        .name = "Form2",
+        .window = WindowId::Quit,
         .controls =
             {
                 {.kind = ControlKind::Image,
@@ -60,7 +60,7 @@ void CancelQuit(DesignedWindow *dialog) {
 } // namespace
 
 DesignedWindow *makeQuitDialog(QWidget *parent) {
-    auto *dialog = new DesignedWindow(*findWindowSettings("Form2"), parent);
+    auto *dialog = new DesignedWindow(WindowId::Quit, parent);
     dialog->build(quitDesign());
     // Neither answer beeps.
     QObject::connect(dialog->control<QPushButton>("Command1"), &QPushButton::clicked, dialog,

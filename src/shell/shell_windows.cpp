@@ -6,7 +6,7 @@
 namespace tavelin {
 
 void registerShellWindows(WindowRegistry &registry) {
-    registry.setFactory("Form2", &makeQuitDialog);
+    registry.setFactory(WindowId::Quit, &makeQuitDialog);
 }
 
 } // namespace tavelin

@@ -561,7 +561,6 @@ void ShellTests::symbolFontShowsItsPictures() {
     // the substitute face: skull and crossbones, solid circled 1 and 7.
     const FontSpec symbols{.face = "Wingdings", .points = 14.25};
     const WindowDesign design{
-        .name = "Symbols",
         .controls =
             {{.kind = ControlKind::Label, .name = "Skull", .text = "N", .font = symbols},
              {.kind = ControlKind::Label, .name = "One", .text = "\x8C ", .font = symbols},
@@ -592,7 +591,6 @@ void ShellTests::labelShowsTheLinesThatFit() {
     QFETCH(int, heightTwips);
     QFETCH(int, linesShown);
     const WindowDesign design{
-        .name = "Lines",
         .controls = {{.kind = ControlKind::Label,
                       .name = "Label1",
                       .width = 1500,
