@@ -57,7 +57,8 @@ DesignedWindow *makeFoodTable(const FoodTableDesign &table, QWidget *parent) {
     auto *window = new DesignedWindow(table.window, parent);
     const std::string rows = foodTableResource(table);
     window->build(tableDesign(table, rows));
-    if (auto *box = window->control<QPlainTextEdit>("Text1")) {
+    {
+        QPlainTextEdit *box = window->bind<QPlainTextEdit>("Text1");
         // One tab stop per step between the standard leaders, so that rows whose
         // names end in different tab columns still bring their values to one column.
         const QFontMetricsF metrics(box->font());

@@ -167,45 +167,55 @@ const WindowDesign &spellingNotesDesign() {
     return design;
 }
 
-void CloseAbout(DesignedWindow *about) {
-    beep();
-    about->unload();
-}
+class AboutWindow : public DesignedWindow {
+public:
+    explicit AboutWindow(QWidget *parent) : DesignedWindow(aboutDesign(), parent) {
+        onClick(bind<QPushButton>("Command1"), &AboutWindow::CloseAbout);
+    }
 
-void CloseDisclaimer(DesignedWindow *disclaimer) {
+private:
+    void CloseAbout() {
+        beep();
+        unload();
+    }
+};
+
+class DisclaimerWindow : public DesignedWindow {
+public:
+    explicit DisclaimerWindow(QWidget *parent) : DesignedWindow(disclaimerDesign(), parent) {
+        onClick(bind<QPushButton>("Command1"), &DisclaimerWindow::CloseDisclaimer);
+    }
+
+private:
     // Only hidden: the next Disclaimer command shows this same window again.
-    disclaimer->hide();
-}
+    void CloseDisclaimer() { hide(); }
+};
 
-void CloseSpellingNotes(DesignedWindow *notes) {
-    beep();
-    notes->unload();
-}
+class SpellingNotesWindow : public DesignedWindow {
+public:
+    explicit SpellingNotesWindow(QWidget *parent) : DesignedWindow(spellingNotesDesign(), parent) {
+        onClick(bind<QPushButton>("Command1"), &SpellingNotesWindow::CloseSpellingNotes);
+    }
+
+private:
+    void CloseSpellingNotes() {
+        beep();
+        unload();
+    }
+};
 
 } // namespace
 
 DesignedWindow *makeAboutWindow(QWidget *parent) {
-    auto *about = new DesignedWindow(WindowId::About, parent);
-    about->build(aboutDesign());
-    QObject::connect(about->control<QPushButton>("Command1"), &QPushButton::clicked, about,
-                     [about] { CloseAbout(about); });
-    return about;
+    return new AboutWindow(parent);
 }
 
 DesignedWindow *makeDisclaimerWindow(QWidget *parent) {
-    auto *disclaimer = new DesignedWindow(WindowId::Disclaimer, parent);
-    disclaimer->build(disclaimerDesign());
-    QObject::connect(disclaimer->control<QPushButton>("Command1"), &QPushButton::clicked,
-                     disclaimer, [disclaimer] { CloseDisclaimer(disclaimer); });
-    return disclaimer;
+    return new DisclaimerWindow(parent);
 }
 
 DesignedWindow *makeSpellingNotesWindow(QWidget *parent) {
-    auto *notes = new DesignedWindow(WindowId::SpellingNotes, parent);
-    notes->build(spellingNotesDesign());
-    QObject::connect(notes->control<QPushButton>("Command1"), &QPushButton::clicked, notes,
-                     [notes] { CloseSpellingNotes(notes); });
-    return notes;
+    return new SpellingNotesWindow(parent);
 }
 
 const InformationPageDesign &copyingHintsPage() {
