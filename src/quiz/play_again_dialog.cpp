@@ -53,32 +53,35 @@ const WindowDesign &playAgainDesign() {
     return design;
 }
 
-void PlayAgainYes(DesignedWindow *dialog) {
-    beep();
-    dialog->unload();
-    if (DesignedWindow *quiz = WindowRegistry::instance().find(WindowId::Quiz))
-        putQuizBackToStart(quiz);
-}
+class PlayAgainDialog : public DesignedWindow {
+public:
+    explicit PlayAgainDialog(QWidget *parent) : DesignedWindow(playAgainDesign(), parent) {
+        onClick(bind<QPushButton>("Command1"), &PlayAgainDialog::PlayAgainYes);
+        onClick(bind<QPushButton>("Command2"), &PlayAgainDialog::PlayAgainNo);
+    }
 
-void PlayAgainNo(DesignedWindow *dialog) {
-    beep();
-    dialog->unload();
-    // The counts are 0 already; leaving by No is a way out all the same.
-    quizSession().reset();
-    if (DesignedWindow *quiz = WindowRegistry::instance().find(WindowId::Quiz))
-        quiz->unload();
-}
+private:
+    void PlayAgainYes() {
+        beep();
+        unload();
+        if (DesignedWindow *quiz = WindowRegistry::instance().find(WindowId::Quiz))
+            putQuizBackToStart(quiz);
+    }
+
+    void PlayAgainNo() {
+        beep();
+        unload();
+        // The counts are 0 already; leaving by No is a way out all the same.
+        quizSession().reset();
+        if (DesignedWindow *quiz = WindowRegistry::instance().find(WindowId::Quiz))
+            quiz->unload();
+    }
+};
 
 } // namespace
 
 DesignedWindow *makePlayAgainDialog(QWidget *parent) {
-    auto *dialog = new DesignedWindow(WindowId::PlayAgain, parent);
-    dialog->build(playAgainDesign());
-    QObject::connect(dialog->control<QPushButton>("Command1"), &QPushButton::clicked, dialog,
-                     [dialog] { PlayAgainYes(dialog); });
-    QObject::connect(dialog->control<QPushButton>("Command2"), &QPushButton::clicked, dialog,
-                     [dialog] { PlayAgainNo(dialog); });
-    return dialog;
+    return new PlayAgainDialog(parent);
 }
 
 void askToPlayAgain(DesignedWindow *quiz, std::function<void(bool answered)> afterwards) {
@@ -87,7 +90,7 @@ void askToPlayAgain(DesignedWindow *quiz, std::function<void(bool answered)> aft
         return;
     auto answered = std::make_shared<bool>(false);
     for (const char *button : {"Command1", "Command2"})
-        QObject::connect(dialog->control<QPushButton>(button), &QPushButton::clicked, dialog,
+        QObject::connect(dialog->bind<QPushButton>(button), &QPushButton::clicked, dialog,
                          [answered] { *answered = true; });
     // No nested event loop: the rest of the Question command runs when the
     // dialog is destroyed. The client area is the quiz's first child, so it
