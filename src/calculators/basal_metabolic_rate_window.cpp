@@ -150,7 +150,13 @@ private:
     QLineEdit *const metabolicRate_ = bind<QLineEdit>("Text3");
     QLineEdit *const dailyTotal_ = bind<QLineEdit>("Text5");
     QLineEdit *const age_ = bind<QLineEdit>("Text6");
-    const NumberedOptions options_{*this, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}};
+    const NumberedOptions options_{
+        *this,
+        {bmr_options::Pounds, bmr_options::Kilograms, bmr_options::FeetAndInches,
+         bmr_options::Centimetres, bmr_options::Sedentary, bmr_options::Inactive,
+         bmr_options::SlightlyActive, bmr_options::ModeratelyActive, bmr_options::VeryActive,
+         bmr_options::ExtremelyActive, bmr_options::Female, bmr_options::Male,
+         bmr_options::Kilojoules, bmr_options::Calories}};
 };
 
 } // namespace

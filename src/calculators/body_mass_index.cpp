@@ -7,7 +7,7 @@
 namespace tavelin {
 namespace {
 
-enum Button { Kilograms = 1, Pounds, Centimetres, Inches };
+using namespace bmi_options;
 
 struct UnitCase {
     Button weightUnit;

@@ -7,6 +7,12 @@
 
 namespace tavelin {
 
+// The window's option buttons by what they mean; each is the number in its
+// name (Option1 is Kilograms).
+namespace bmi_options {
+enum Button { Kilograms = 1, Pounds, Centimetres, Inches };
+} // namespace bmi_options
+
 // What the Body Mass Index window shows when Calculate is pressed.
 struct BmiInput {
     std::string weight;    // Text1

@@ -175,7 +175,9 @@ private:
     QLineEdit *const height_ = bind<QLineEdit>("Text2");
     QLineEdit *const index_ = bind<QLineEdit>("Text3");
     QLineEdit *const caption_ = bind<QLineEdit>("Text4");
-    const NumberedOptions options_{*this, {1, 2, 3, 4}};
+    const NumberedOptions options_{*this,
+                                   {bmi_options::Kilograms, bmi_options::Pounds,
+                                    bmi_options::Centimetres, bmi_options::Inches}};
 };
 
 } // namespace

@@ -178,7 +178,13 @@ private:
     QLineEdit *const weight_ = bind<QLineEdit>("Text2");
     QLineEdit *const height_ = bind<QLineEdit>("Text3");
     QLineEdit *const age_ = bind<QLineEdit>("Text4");
-    const NumberedOptions options_{*this, {1, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16}};
+    const NumberedOptions options_{
+        *this,
+        {energy_options::Lactating, energy_options::Pounds, energy_options::Kilograms,
+         energy_options::Centimetres, energy_options::FeetAndInches, energy_options::Female,
+         energy_options::Male, energy_options::Normal, energy_options::Pregnant,
+         energy_options::AustraliaNewZealand, energy_options::UnitedStates,
+         energy_options::OtherCountry, energy_options::Kilojoules, energy_options::Calories}};
     QLabel *const energy_ = bind<QLabel>("Label2");
     QLabel *const protein_ = bind<QLabel>("Label4");
     QLabel *const carbohydrates_ = bind<QLabel>("Label6");

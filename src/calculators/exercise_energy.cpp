@@ -5,7 +5,7 @@
 namespace tavelin {
 namespace {
 
-enum Button { Kilograms = 1, Pounds, Kilojoules, Calories };
+using namespace exercise_energy_options;
 
 constexpr OptionEntry kGroups[] = {{Kilograms, Pounds}, {Kilojoules, Calories}};
 constexpr int kGroupsRequired = 2;

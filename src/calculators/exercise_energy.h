@@ -31,6 +31,12 @@ enum class ActivityList { Left, Right };
 // The text of a name box: one line a row, each ended by CR LF.
 std::string ActivityNamesText(ActivityList list);
 
+// The window's option buttons by what they mean; each is the number in its
+// name (Option1 is Kilograms).
+namespace exercise_energy_options {
+enum Button { Kilograms = 1, Pounds, Kilojoules, Calories };
+} // namespace exercise_energy_options
+
 // What the Exercise Energy Expenditure window shows when Calculate is pressed.
 struct ExerciseEnergyInput {
     std::string weight;    // Text3

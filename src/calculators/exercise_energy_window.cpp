@@ -170,7 +170,10 @@ private:
     }
 
     QLineEdit *const weight_ = bind<QLineEdit>("Text3");
-    const NumberedOptions options_{*this, {1, 2, 3, 4}};
+    const NumberedOptions options_{
+        *this,
+        {exercise_energy_options::Kilograms, exercise_energy_options::Pounds,
+         exercise_energy_options::Kilojoules, exercise_energy_options::Calories}};
     // Each activity's figures, in table order.
     std::array<QLabel *, ActivityCount> tenMinutes_{};
     std::array<QLabel *, ActivityCount> sixtyMinutes_{};

@@ -7,16 +7,7 @@
 namespace tavelin {
 namespace {
 
-enum Button {
-    Female = 1,
-    Male,
-    WristInches,
-    WristCentimetres,
-    FeetAndInches,
-    HeightCentimetres,
-    Kilograms,
-    Pounds
-};
+using namespace ideal_weight_options;
 
 constexpr OptionEntry kGroups[] = {
     {Female, Male},

@@ -7,6 +7,21 @@
 
 namespace tavelin {
 
+// The window's option buttons by what they mean; each is the number in its
+// name (Option1 is Female).
+namespace ideal_weight_options {
+enum Button {
+    Female = 1,
+    Male,
+    WristInches,
+    WristCentimetres,
+    FeetAndInches,
+    HeightCentimetres,
+    Kilograms,
+    Pounds
+};
+} // namespace ideal_weight_options
+
 // What the Ideal Weight-for-Height window shows when Calculate is pressed.
 struct IdealWeightInput {
     std::string wrist;         // Text1

@@ -146,7 +146,12 @@ private:
     QLineEdit *const status_ = bind<QLineEdit>("Text5");
     QLabel *const idealWeightCaption_ = bind<QLabel>("Label7");
     QLabel *const statusCaption_ = bind<QLabel>("Label8");
-    const NumberedOptions options_{*this, {1, 2, 3, 4, 5, 6, 7, 8}};
+    const NumberedOptions options_{
+        *this,
+        {ideal_weight_options::Female, ideal_weight_options::Male,
+         ideal_weight_options::WristInches, ideal_weight_options::WristCentimetres,
+         ideal_weight_options::FeetAndInches, ideal_weight_options::HeightCentimetres,
+         ideal_weight_options::Kilograms, ideal_weight_options::Pounds}};
 };
 
 } // namespace

@@ -216,7 +216,10 @@ private:
     }
 
     QLineEdit *const age_ = bind<QLineEdit>("Text1");
-    const NumberedOptions options_{*this, {1, 2, 6, 7, 8}};
+    const NumberedOptions options_{*this,
+                                   {requirements_options::Female, requirements_options::Male,
+                                    requirements_options::Normal, requirements_options::Pregnant,
+                                    requirements_options::Lactating}};
     std::array<QLabel *, kRequirementTextCount> values_{};
 };
 

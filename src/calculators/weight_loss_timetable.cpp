@@ -7,7 +7,7 @@
 namespace tavelin {
 namespace {
 
-enum Button { Kilograms = 1, Pounds };
+using namespace weight_loss_options;
 
 constexpr double kLowestWeight = 10;
 constexpr double kHighestWeight = 1600;

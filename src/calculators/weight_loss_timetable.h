@@ -12,6 +12,12 @@ namespace tavelin {
 inline constexpr int WeightLossShortHeight = 2955;
 inline constexpr int WeightLossTallHeight = 5445;
 
+// The window's option buttons by what they mean; each is the number in its
+// name (Option1 is Kilograms).
+namespace weight_loss_options {
+enum Button { Kilograms = 1, Pounds };
+} // namespace weight_loss_options
+
 // What the Weight-Loss Timetable window shows when Calculate is pressed.
 struct WeightLossInput {
     std::string current;   // Text1

@@ -116,7 +116,8 @@ private:
 
     QLineEdit *const current_ = bind<QLineEdit>("Text1");
     QLineEdit *const desired_ = bind<QLineEdit>("Text2");
-    const NumberedOptions options_{*this, {1, 2}};
+    const NumberedOptions options_{*this,
+                                   {weight_loss_options::Kilograms, weight_loss_options::Pounds}};
     QLabel *const firstRate_ = bind<QLabel>("Label6");
     QLabel *const secondRate_ = bind<QLabel>("Label7");
     QLabel *const loss_ = bind<QLabel>("Label8");
