@@ -214,6 +214,15 @@ static_assert([] {
     return true;
 }());
 
+// Each name once: a name finds one window.
+static_assert([] {
+    for (std::size_t i = 0; i < kWindowNames.size(); ++i)
+        for (std::size_t j = i + 1; j < kWindowNames.size(); ++j)
+            if (kWindowNames[i].name == kWindowNames[j].name)
+                return false;
+    return true;
+}());
+
 constexpr std::string_view windowName(WindowId id) {
     return kWindowNames[windowIndex(id)].name;
 }
