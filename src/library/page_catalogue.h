@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/information_page.h"
+#include "shell/information_page.h"
 
 #include <span>
 #include <string_view>

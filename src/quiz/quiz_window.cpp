@@ -214,7 +214,7 @@ void ShowNextQuestion(DesignedWindow *quiz) {
         fitLongQuestion(quiz);
         return;
     }
-    askToPlayAgain(quiz, [quiz](bool answered) {
+    askToPlayAgain(quiz, [quiz] { putQuizBackToStart(quiz); }, [quiz](bool answered) {
         // Closed by its close box: ready for question 1, as after Yes.
         if (!answered)
             putQuizBackToStart(quiz);

@@ -1,9 +1,9 @@
 #include "support/text_layout.h"
 #include "support/window_test.h"
 
-#include "library/help_windows.h"
 #include "library/page_catalogue.h"
 #include "shell/control_builder.h"
+#include "shell/help_windows.h"
 #include "shell/window_registry.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
-#include "library/information_page.h"
+#include "shell/information_page.h"
 
-#include "library/label_fitting.h"
+#include "shell/label_fitting.h"
 #include "shell/colours.h"
 #include "shell/designed_window.h"
 
