@@ -73,10 +73,4 @@ DesignedWindow *makeFoodTable(const FoodTableDesign &table, QWidget *parent) {
     return window;
 }
 
-const FoodTableDesign *findFoodTable(std::string_view window) {
-    const std::span<const FoodTableDesign> tables = foodTables();
-    const auto it = std::ranges::find(tables, window, &FoodTableDesign::window);
-    return it == tables.end() ? nullptr : &*it;
-}
-
 } // namespace tavelin

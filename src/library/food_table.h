@@ -32,9 +32,6 @@ struct FoodTableDesign {
 // The eight tables, in window order.
 std::span<const FoodTableDesign> foodTables();
 
-// The table of `window`; nullptr when there is none.
-const FoodTableDesign *findFoodTable(std::string_view window);
-
 // The content resource holding the table's rows.
 std::string foodTableResource(const FoodTableDesign &table);
 

@@ -10,7 +10,4 @@ namespace tavelin {
 // The article pages of the library, one row each.
 std::span<const InformationPageDesign> informationPages();
 
-// The row of page `window`; nullptr when there is none.
-const InformationPageDesign *findInformationPage(std::string_view window);
-
 } // namespace tavelin

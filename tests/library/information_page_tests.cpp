@@ -1,3 +1,4 @@
+#include "support/catalogue_rows.h"
 #include "support/text_layout.h"
 #include "support/window_test.h"
 
@@ -20,6 +21,7 @@
 #include <set>
 
 using namespace tavelin;
+using tavelin::test::findInformationPage;
 using tavelin::test::lastTextLineBottom;
 
 namespace {
