@@ -38,9 +38,8 @@ void checkFrames(QWidget *area, const QString &where) {
         const int edge = frame->topEdgeY();
         // The grey row and the white one below it straddle the line's middle.
         QVERIFY2(std::abs(2 * (edge + 1) - line) <= 3,
-                 qPrintable(frameName + QStringLiteral(": edge at %1 of a %2 px line")
-                                            .arg(edge)
-                                            .arg(line)));
+                 qPrintable(frameName +
+                            QStringLiteral(": edge at %1 of a %2 px line").arg(edge).arg(line)));
         if (!frame->title().isEmpty()) {
             const QRect caption = frame->captionRect();
             QVERIFY2(caption.top() <= edge && edge + 1 <= caption.bottom(), qPrintable(frameName));

@@ -61,8 +61,7 @@ void FrameBox::paintEvent(QPaintEvent *) {
     etch(0, palette().color(QPalette::Dark));
     if (!caption.isEmpty())
         style()->drawItemText(&painter, caption.adjusted(kCaptionPad, 0, -kCaptionPad, 0),
-                              kCaptionFlags, palette(), isEnabled(), title(),
-                              QPalette::WindowText);
+                              kCaptionFlags, palette(), isEnabled(), title(), QPalette::WindowText);
 }
 
 } // namespace tavelin
