@@ -4,6 +4,7 @@
 #include "shell/line_control.h"
 #include "shell/pictures.h"
 #include "shell/qt_text.h"
+#include "shell/widgets/frame_box.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -318,7 +319,7 @@ QWidget *makeControl(const ControlDesign &c, QWidget *parent) {
     case ControlKind::CommandButton:
         return makeButton(c, parent);
     case ControlKind::Frame: {
-        auto *frame = new QGroupBox(toQString(c.text), parent);
+        auto *frame = new FrameBox(toQString(c.text), parent);
         applyColours(frame, c, QPalette::Window, QPalette::WindowText);
         return frame;
     }
