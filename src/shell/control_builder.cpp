@@ -255,8 +255,23 @@ QWidget *makeLabel(const ControlDesign &c, QWidget *parent) {
     return label;
 }
 
+// A command button shows the default button's outline only where Enter
+// presses it: as the design's default button, or while it has the focus.
+// QDialog would mark its first button default whenever the focus is in a box.
+class CommandButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void initStyleOption(QStyleOptionButton *option) const override {
+        QPushButton::initStyleOption(option);
+        if (!property("defaultButton").toBool() && !hasFocus())
+            option->features &= ~QStyleOptionButton::DefaultButton;
+    }
+};
+
 QWidget *makeButton(const ControlDesign &c, QWidget *parent) {
-    auto *button = new QPushButton(toQString(c.text), parent);
+    auto *button = new CommandButton(toQString(c.text), parent);
     button->setAutoDefault(true);
     button->setDefault(c.defaultButton);
     button->setProperty("defaultButton", c.defaultButton);
