@@ -59,7 +59,10 @@ void applyColours(QWidget *w, const ControlDesign &c, QPalette::ColorRole back,
         return;
     QPalette p = w->palette();
     if (c.backColour) {
-        p.setColor(back, colourFromBgr(*c.backColour));
+        // The face colour as the window shows its buttons' faces.
+        p.setColor(back, *c.backColour == kFaceColour
+                             ? w->window()->palette().color(QPalette::Button)
+                             : colourFromBgr(*c.backColour));
         w->setAutoFillBackground(true);
     }
     if (c.foreColour)
