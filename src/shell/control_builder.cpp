@@ -424,7 +424,10 @@ std::vector<QWidget *> buildControls(const WindowDesign &design, QWidget *client
             p.setColor(QPalette::WindowText, client->palette().color(QPalette::WindowText));
             w->setPalette(p);
         }
-        w->setFont(c.font ? makeFont(*c.font) : windowFont);
+        QFont font = c.font ? makeFont(*c.font) : windowFont;
+        if (alignsByBlanks(controlText(w)))
+            font = withDesignBlanks(font, c.font ? *c.font : design.font);
+        w->setFont(font);
         if (c.kind != ControlKind::Line)
             w->setGeometry(pixelRect(c));
         w->setFocusPolicy(focusPolicy(c));
