@@ -217,7 +217,8 @@ void VitaminMineralRequirementsWindowTests::resultRowsAsDesigned() {
 void VitaminMineralRequirementsWindowTests::controlsLookAsDesigned() {
     DesignedWindow *w = open();
     const QColor grey(0xC0, 0xC0, 0xC0);
-    const QColor face = QApplication::palette().color(QPalette::Window);
+    // On a window of the era's face grey, the face colour is that grey.
+    const QColor face = grey;
     QCOMPARE(background(w), grey);
 
     for (const char *frame : {"Frame1", "Frame2", "Frame3", "Frame11", "Frame12"})
