@@ -34,7 +34,7 @@ const ControlRow kControls[] = {
     {"Command1", "", 120, 5040, 1695, 495, "Calculate"},
     {"Command2", "", 1920, 5040, 1695, 495, "Clear"},
     {"Label59", "", 3840, 5040, 2295, 495,
-     "µg °'  = microgram retinol equivalents mg °² = microgram alpha tocopherol                "
+     "µg °'  = microgram retinol equivalents mg °² = milligram alpha tocopherol                "
      "equivalents."},
     {"Label41", "Frame11", 2520, 1320, 15, 255, "Label41"},
 };
@@ -279,7 +279,7 @@ void VitaminMineralRequirementsWindowTests::footnoteExplainsOneMarkALine() {
     }
     layout.endLayout();
     QCOMPARE(lines, (QStringList{"µg °'  = microgram retinol equivalents",
-                                 "mg °² = microgram alpha tocopherol", "equivalents."}));
+                                 "mg °² = milligram alpha tocopherol", "equivalents."}));
 }
 
 void VitaminMineralRequirementsWindowTests::workedExamples() {
