@@ -190,7 +190,8 @@ void VitaminMineralRequirementsWindowTests::resultRowsAsDesigned() {
 void VitaminMineralRequirementsWindowTests::controlsLookAsDesigned() {
     DesignedWindow *w = open();
     const QColor grey(0xC0, 0xC0, 0xC0);
-    const QColor face = QApplication::palette().color(QPalette::Window);
+    // On a window of the era's face grey, the face colour is that grey.
+    const QColor face = grey;
     QCOMPARE(background(w), grey);
 
     for (const char *frame : {"Frame1", "Frame2", "Frame3", "Frame11", "Frame12"})
@@ -251,7 +252,7 @@ void VitaminMineralRequirementsWindowTests::footnoteExplainsOneMarkALine() {
     }
     layout.endLayout();
     QCOMPARE(lines, (QStringList{"µg °'  = microgram retinol equivalents",
-                                 "mg °² = microgram alpha tocopherol", "equivalents."}));
+                                 "mg °² = milligram alpha tocopherol", "equivalents."}));
 }
 
 void VitaminMineralRequirementsWindowTests::workedExamples() {
