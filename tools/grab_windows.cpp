@@ -10,6 +10,7 @@
 // the same pixels every run) and under a real X server to look; set
 // QT_SCALE_FACTOR=2 for 2x.
 
+#include "app/all_windows.h"
 #include "shell/application.h"
 #include "shell/control_builder.h"
 #include "shell/designed_window.h"
@@ -39,8 +40,17 @@ struct Scene {
 };
 
 constexpr Scene kWorkedExamples[] = {
-    {"Form54", "Form54-example", "Text1=80;Text2=180;Text6=40;Option2;Option4;Option8;Option12;Option14;Command1"},
+    {"Form48", "Form48-example", "Text1=1000;Command2"},
+    {"Form49", "Form49-example", "Command1;Text1=70;Command7"},
+    {"Form50", "Form50-example", "text1=30;Command1"},
     {"Form51", "Form51-example", "Text1=70;Text2=175;Option1;Option3;Command1"},
+    {"Form52", "Form52-example", "Text1=17;Text2=5'10;Text4=95;Option2;Option4;Option5;Option7;Command1"},
+    {"Form53", "Form53-example", "Text1=30;Command1"},
+    {"Form54", "Form54-example", "Text1=80;Text2=180;Text6=40;Option2;Option4;Option8;Option12;Option14;Command1"},
+    {"Form55", "Form55-example", "Text1=30;Option1;Option6;Command1"},
+    {"Form56", "Form56-example", "Text2=60;Text3=165;Text4=25;Option7;Option4;Option5;Option9;Option12;Option15;Command1"},
+    {"Form82", "Form82-example", "Text3=80;Option1;Option3;Command1"},
+    {"Form89", "Form89-example", "Text1=80;Text2=70;Option1;Command1"},
 };
 
 void settle() {
@@ -83,6 +93,7 @@ void play(DesignedWindow *window, const char *steps) {
 
 int grab(const QString &dir) {
     QDir().mkpath(dir);
+    registerAllWindows(WindowRegistry::instance());
     MainWindow main;
     main.LoadMainWindow();
     settle();

@@ -131,7 +131,7 @@ WindowDesign makeDesign() {
              .font = kSansBold},
             {.kind = Label, .name = "Label59",
              .left = 3840, .top = 5040, .width = 2295, .height = 495,
-             .text = "µg °'  = microgram retinol equivalents mg °² = microgram alpha tocopherol"
+             .text = "µg °'  = microgram retinol equivalents mg °² = milligram alpha tocopherol"
                      "                equivalents.",
              .font = FontSpec{.face = "MS Serif", .points = 6.75}, .foreColour = kBlack},
         },

@@ -1,6 +1,7 @@
 #include "library/food_table.h"
 
 #include "shell/colours.h"
+#include "shell/design_strings.h"
 #include "shell/designed_window.h"
 
 #include <QFontMetricsF>
@@ -13,8 +14,12 @@ namespace {
 // The stored leaders of a table differ by this many full stops, one tab apart.
 constexpr int kFullStopsPerTab = 18;
 
-WindowDesign tableDesign(const FoodTableDesign &table, std::string_view rows) {
-    WindowDesign design{.window = table.window, .font = table.windowFont, .controls = {}};
+// The design holds the name of its rows' resource with it.
+OwnedDesign tableDesign(const FoodTableDesign &table) {
+    OwnedDesign built;
+    WindowDesign &design = built.design;
+    design = WindowDesign{.window = table.window, .font = table.windowFont, .controls = {}};
+    const std::string_view rows = built.strings.keep(foodTableResource(table));
     design.controls.push_back({
         .kind = ControlKind::TextBox,
         .name = "Text1",
@@ -44,7 +49,7 @@ WindowDesign tableDesign(const FoodTableDesign &table, std::string_view rows) {
         .backColour = kLightGrey,
         .edge = Edge::None,
     });
-    return design;
+    return built;
 }
 
 } // namespace
@@ -55,8 +60,7 @@ std::string foodTableResource(const FoodTableDesign &table) {
 
 DesignedWindow *makeFoodTable(const FoodTableDesign &table, QWidget *parent) {
     auto *window = new DesignedWindow(table.window, parent);
-    const std::string rows = foodTableResource(table);
-    window->build(tableDesign(table, rows));
+    window->build(tableDesign(table).design);
     {
         QPlainTextEdit *box = window->bind<QPlainTextEdit>("Text1");
         // One tab stop per step between the standard leaders, so that rows whose
@@ -65,13 +69,6 @@ DesignedWindow *makeFoodTable(const FoodTableDesign &table, QWidget *parent) {
         box->setTabStopDistance(kFullStopsPerTab * metrics.horizontalAdvance(QLatin1Char('.')));
     }
     return window;
-}
-
-const FoodTableDesign *findFoodTable(std::string_view window) {
-    const std::span<const FoodTableDesign> tables = foodTables();
-    const auto it = std::ranges::find_if(
-        tables, [window](const FoodTableDesign &t) { return windowName(t.window) == window; });
-    return it == tables.end() ? nullptr : &*it;
 }
 
 } // namespace tavelin

@@ -4,8 +4,8 @@
 // the fibre table, the macronutrient chart and the second list of tips with
 // its picture. Only the page catalogue reads them.
 
-#include "library/information_page.h"
 #include "shell/colours.h"
+#include "shell/information_page.h"
 
 #include <array>
 
@@ -22,17 +22,17 @@ inline constexpr std::array kEnergyTable{
                   .text = "Fat  ......................\nAlcohol ...............\nProtein ................\nCarbohydrates ...\nWater ..................\nDietary Fibre ......",
                   .font = kSansBold975},
     ControlDesign{.kind = ControlKind::Label, .name = "Label6", .container = "Frame1", .left = 2280, .top = 240, .width = 3375, .height = 255,
-                  .text = "  yields 37 kilojoules / 9 calories per 100 grams", .font = kSans975},
+                  .text = "  yields 37 kilojoules / 9 calories per gram", .font = kSans975},
     ControlDesign{.kind = ControlKind::Label, .name = "Label7", .container = "Frame1", .left = 2280, .top = 480, .width = 3375, .height = 255,
-                  .text = "  yields 29 kilojoules / 7 calories per 100 grams", .font = kSans975},
+                  .text = "  yields 29 kilojoules / 7 calories per gram", .font = kSans975},
     ControlDesign{.kind = ControlKind::Label, .name = "Label8", .container = "Frame1", .left = 2280, .top = 720, .width = 3375, .height = 255,
-                  .text = "  yields 17 kilojoules / 4 calories per 100 grams", .font = kSans975},
+                  .text = "  yields 17 kilojoules / 4 calories per gram", .font = kSans975},
     ControlDesign{.kind = ControlKind::Label, .name = "Label9", .container = "Frame1", .left = 2280, .top = 960, .width = 3375, .height = 255,
-                  .text = "  yields 16 kilojoules / 4 calories per 100 grams", .font = kSans975},
+                  .text = "  yields 16 kilojoules / 4 calories per gram", .font = kSans975},
     ControlDesign{.kind = ControlKind::Label, .name = "Label10", .container = "Frame1", .left = 2280, .top = 1200, .width = 3255, .height = 255,
-                  .text = "  yields 0 kilojoules / 0 calories per 100 grams", .font = kSans975},
+                  .text = "  yields 0 kilojoules / 0 calories per gram", .font = kSans975},
     ControlDesign{.kind = ControlKind::Label, .name = "Label11", .container = "Frame1", .left = 2280, .top = 1440, .width = 3615, .height = 735,
-                  .text = "  yields 0 to 16 kilojoules / 0 to 4                     \ncalories per 100 grams depending            \non the degree to which it is digested.",
+                  .text = "  yields 0 to 16 kilojoules / 0 to 4                     \ncalories per gram depending                 \non the degree to which it is digested.",
                   .font = kSans975},
 };
 
@@ -50,7 +50,7 @@ inline constexpr std::array kFibreTable{
                   .text = "Insoluable .......\nInsoluable .......\nInsoluable .......\nSoluable ..........\nSoluable ..........\nSoluable ..........",
                   .font = kSans975},
     ControlDesign{.kind = ControlKind::Label, .name = "Label10", .container = "Frame1", .left = 3840, .top = 600, .width = 3735, .height = 1455,
-                  .text = "Bran, nuts, wholegrains, vegetable skins\nVegetables, fruit, nuts, wholegrains     \nBran, fruit skins, nuts, wholegrains        \nLegumes, some fruits / vegetables, nuts\nAlgae and seaweeds (kelp, kombu, etc)\nSeeds",
+                  .text = "Bran, nuts, wholegrains, vegetable skins\nVegetables, fruit, nuts, wholegrains     \nBran, fruit skins, nuts, wholegrains        \nLegumes, some fruits / vegetables, nuts\nSeeds of the guar bean               \nSeeds",
                   .font = kSans975},
 };
 

@@ -10,6 +10,10 @@
 namespace tavelin {
 namespace {
 
+// The page's raised top edge, which the rows reach down over so that the
+// current tab can join its page.
+constexpr int kPageEdge = 1;
+
 const QColor kHighlight(Qt::white);
 const QColor kShadow(0x80, 0x80, 0x80);
 const QColor kDarkShadow(Qt::black);
@@ -74,8 +78,9 @@ protected:
         }
         if (current < 0)
             return;
-        // The current tab stands a little larger and opens into its page.
-        const QRect r = tabs_->tabRect(current).adjusted(-2, 0, 2, 1);
+        // The current tab stands higher and wider, over its neighbours, and
+        // opens into its page: it covers the page's top edge below it.
+        const QRect r = tabs_->tabRect(current).adjusted(-2, 0, 2, kPageEdge);
         p.fillRect(r, tabColour(current));
         drawRaisedEdges(p, r, false);
         drawCaption(p, r, current, hasFocus());
@@ -204,7 +209,7 @@ void LetteredTabs::placeChildren() {
     // The pages cover the whole container; the rows lie over their top.
     if (auto *stack = findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
         stack->setGeometry(rect());
-    rows_->setGeometry(0, 0, width(), rowCount() * rowHeight_);
+    rows_->setGeometry(0, 0, width(), rowCount() * rowHeight_ + kPageEdge);
     rows_->raise();
 }
 

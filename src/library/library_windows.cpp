@@ -3,10 +3,9 @@
 #include "library/food_table.h"
 #include "library/fixed_tables.h"
 #include "library/glossary_window.h"
-#include "library/help_windows.h"
-#include "library/information_page.h"
 #include "library/page_catalogue.h"
 #include "library/table_grid.h"
+#include "shell/information_page.h"
 #include "shell/window_registry.h"
 
 namespace tavelin {
@@ -21,10 +20,6 @@ void registerLibraryWindows(WindowRegistry &registry) {
     for (const TableGridDesign &grid : tableGrids())
         registry.setFactory(grid.window,
                             [&grid](QWidget *parent) { return makeTableGrid(grid, parent); });
-    registry.setFactory(WindowId::About, &makeAboutWindow);
-    registry.setFactory(WindowId::Disclaimer, &makeDisclaimerWindow);
-    registry.setFactory(WindowId::SpellingNotes, &makeSpellingNotesWindow);
-    registry.setFactory(WindowId::CopyingHints, &makeCopyingHintsWindow);
     registry.setFactory(WindowId::Glossary, &makeGlossaryWindow);
     registry.setFactory(WindowId::AerobicOverview, &makeAerobicOverviewWindow);
     registry.setFactory(WindowId::LowFatAlternatives, &makeLowFatAlternativesWindow);

@@ -81,11 +81,4 @@ std::span<const InformationPageDesign> informationPages() {
     return kPages;
 }
 
-const InformationPageDesign *findInformationPage(std::string_view window) {
-    const auto it = std::ranges::find_if(kPages, [window](const InformationPageDesign &page) {
-        return windowName(page.window) == window;
-    });
-    return it == kPages.end() ? nullptr : &*it;
-}
-
 } // namespace tavelin

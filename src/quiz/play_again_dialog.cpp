@@ -1,7 +1,6 @@
 #include "quiz/play_again_dialog.h"
 
 #include "quiz/quiz_session.h"
-#include "quiz/quiz_window.h"
 #include "shell/beep.h"
 #include "shell/designed_window.h"
 #include "shell/window_registry.h"
@@ -63,9 +62,8 @@ public:
 private:
     void PlayAgainYes() {
         beep();
+        // The quiz that asked puts itself back to its start (see askToPlayAgain).
         unload();
-        if (DesignedWindow *quiz = WindowRegistry::instance().find(WindowId::Quiz))
-            putQuizBackToStart(quiz);
     }
 
     void PlayAgainNo() {
@@ -84,7 +82,8 @@ DesignedWindow *makePlayAgainDialog(QWidget *parent) {
     return new PlayAgainDialog(parent);
 }
 
-void askToPlayAgain(DesignedWindow *quiz, std::function<void(bool answered)> afterwards) {
+void askToPlayAgain(DesignedWindow *quiz, std::function<void()> onYes,
+                    std::function<void(bool answered)> afterwards) {
     DesignedWindow *dialog = WindowRegistry::instance().open(WindowId::PlayAgain, quiz, true);
     if (!dialog)
         return;
@@ -92,6 +91,11 @@ void askToPlayAgain(DesignedWindow *quiz, std::function<void(bool answered)> aft
     for (const char *button : {"Command1", "Command2"})
         QObject::connect(dialog->bind<QPushButton>(button), &QPushButton::clicked, dialog,
                          [answered] { *answered = true; });
+    QObject::connect(dialog->bind<QPushButton>("Command1"), &QPushButton::clicked, dialog,
+                     [quiz, onYes = std::move(onYes)] {
+                         if (!quiz->isClosing())
+                             onYes();
+                     });
     // No nested event loop: the rest of the Question command runs when the
     // dialog is destroyed. The client area is the quiz's first child, so it
     // goes (and the connection with it) before a dying quiz takes the

@@ -208,7 +208,8 @@ public:
         onClick(bind<QPushButton>("Command3"), &QuizWindow::EndQuizCommand);
     }
 
-    // The display as the window opened, with the Press Me arrow showing.
+    // The display as the window opened, with the Press Me arrow showing: the
+    // play-again dialog's Yes.
     void putBackToStart() {
         next_->setEnabled(true);
         submit_->setEnabled(false);
@@ -252,12 +253,14 @@ private:
             fitLongQuestion();
             return;
         }
-        askToPlayAgain(this, [this](bool answered) {
-            // Closed by its close box: ready for question 1, as after Yes.
-            if (!answered)
-                putBackToStart();
-            fitLongQuestion();
-        });
+        askToPlayAgain(
+            this, [this] { putBackToStart(); },
+            [this](bool answered) {
+                // Closed by its close box: ready for question 1, as after Yes.
+                if (!answered)
+                    putBackToStart();
+                fitLongQuestion();
+            });
     }
 
     void SubmitAnswer() {
@@ -314,13 +317,6 @@ private:
 
 DesignedWindow *makeQuizWindow(QWidget *parent) {
     return new QuizWindow(parent);
-}
-
-void putQuizBackToStart(DesignedWindow *quiz) {
-    auto *window = dynamic_cast<QuizWindow *>(quiz);
-    if (!window)
-        qFatal("putQuizBackToStart: %s is not the quiz", qPrintable(quiz->objectName()));
-    window->putBackToStart();
 }
 
 } // namespace tavelin

@@ -4,6 +4,7 @@
 #include "shell/line_control.h"
 #include "shell/pictures.h"
 #include "shell/qt_text.h"
+#include "shell/widgets/frame_box.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -59,7 +60,10 @@ void applyColours(QWidget *w, const ControlDesign &c, QPalette::ColorRole back,
         return;
     QPalette p = w->palette();
     if (c.backColour) {
-        p.setColor(back, colourFromBgr(*c.backColour));
+        // The face colour as the window shows its buttons' faces.
+        p.setColor(back, *c.backColour == kFaceColour
+                             ? w->window()->palette().color(QPalette::Button)
+                             : colourFromBgr(*c.backColour));
         w->setAutoFillBackground(true);
     }
     if (c.foreColour)
@@ -255,8 +259,23 @@ QWidget *makeLabel(const ControlDesign &c, QWidget *parent) {
     return label;
 }
 
+// A command button shows the default button's outline only where Enter
+// presses it: as the design's default button, or while it has the focus.
+// QDialog would mark its first button default whenever the focus is in a box.
+class CommandButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void initStyleOption(QStyleOptionButton *option) const override {
+        QPushButton::initStyleOption(option);
+        if (!property("defaultButton").toBool() && !hasFocus())
+            option->features &= ~QStyleOptionButton::DefaultButton;
+    }
+};
+
 QWidget *makeButton(const ControlDesign &c, QWidget *parent) {
-    auto *button = new QPushButton(toQString(c.text), parent);
+    auto *button = new CommandButton(toQString(c.text), parent);
     button->setAutoDefault(true);
     button->setDefault(c.defaultButton);
     button->setProperty("defaultButton", c.defaultButton);
@@ -318,7 +337,7 @@ QWidget *makeControl(const ControlDesign &c, QWidget *parent) {
     case ControlKind::CommandButton:
         return makeButton(c, parent);
     case ControlKind::Frame: {
-        auto *frame = new QGroupBox(toQString(c.text), parent);
+        auto *frame = new FrameBox(toQString(c.text), parent);
         applyColours(frame, c, QPalette::Window, QPalette::WindowText);
         return frame;
     }
@@ -406,7 +425,10 @@ std::vector<QWidget *> buildControls(const WindowDesign &design, QWidget *client
             p.setColor(QPalette::WindowText, client->palette().color(QPalette::WindowText));
             w->setPalette(p);
         }
-        w->setFont(c.font ? makeFont(*c.font) : windowFont);
+        QFont font = c.font ? makeFont(*c.font) : windowFont;
+        if (alignsByBlanks(controlText(w)))
+            font = withDesignBlanks(font, c.font ? *c.font : design.font);
+        w->setFont(font);
         if (c.kind != ControlKind::Line)
             w->setGeometry(pixelRect(c));
         w->setFocusPolicy(focusPolicy(c));

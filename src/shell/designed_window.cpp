@@ -59,7 +59,15 @@ DesignedWindow::DesignedWindow(const WindowSettings &settings, QWidget *parent)
     client_->setObjectName(QStringLiteral("clientArea"));
     if (settings.background) {
         QPalette p = palette();
-        p.setColor(QPalette::Window, colourFromBgr(*settings.background));
+        const QColor background = colourFromBgr(*settings.background);
+        p.setColor(QPalette::Window, background);
+        // The face colour of the designs' era was this same grey: on a window
+        // of that grey, whatever keeps the face colour is one surface with it,
+        // and frames are etched in that era's shadow grey, which shows on it.
+        if (*settings.background == kLightGrey) {
+            p.setColor(QPalette::Button, background);
+            p.setColor(QPalette::Dark, colourFromBgr(kGrey));
+        }
         setPalette(p);
     }
     const QSize clientSize(twipsToPixels(settings.width), twipsToPixels(settings.height));
@@ -79,6 +87,7 @@ void DesignedWindow::build(const WindowDesign &design) {
                "design of another window");
     setFont(makeFont(design.font));
     tabOrder_ = buildControls(design, client_);
+    designs_.push_back(designStrings_.copy(design));
 }
 
 QMenuBar *DesignedWindow::addMenuBar(const std::vector<MenuItemDesign> &items,

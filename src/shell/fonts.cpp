@@ -2,7 +2,11 @@
 
 #include "shell/qt_text.h"
 
+#include <QFontMetricsF>
+#include <QRegularExpression>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 namespace tavelin {
@@ -67,6 +71,40 @@ QFont makeFont(const FontSpec &spec) {
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
+    return font;
+}
+
+namespace {
+
+// The blank of the design face in pixels at 96 dpi, where known. MS Sans
+// Serif draws it 3 px wide in the strikes that 8.25 and 9.75 points (and
+// anything smaller) choose; its bold is made by widening every character,
+// the blank included, by a pixel.
+std::optional<int> designBlankWidth(const FontSpec &spec) {
+    if (spec.face != "MS Sans Serif" || std::lround(spec.points * 96 / 72) > 13)
+        return std::nullopt;
+    return spec.bold ? 4 : 3;
+}
+
+} // namespace
+
+bool alignsByBlanks(const QString &text) {
+    static const QRegularExpression run(QStringLiteral("  +[^\\s]"));
+    return text.contains(run);
+}
+
+QFont withDesignBlanks(QFont font, const FontSpec &spec) {
+    const std::optional<int> blank = designBlankWidth(spec);
+    if (!blank)
+        return font;
+    // Every character takes the blank's shortfall: word spacing would widen
+    // only the first blank of a run, and the design's bold widens every
+    // character alike. Never narrowed: where the substitute's blank is the
+    // wider (the regular style at 9.75 points) its letters run narrower than
+    // the design face's, and narrowing would pull the words further back.
+    const qreal own = QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '));
+    if (own < *blank)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, *blank - own);
     return font;
 }
 

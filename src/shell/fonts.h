@@ -34,6 +34,15 @@ QString symbolText(std::string_view codes);
 // The font to use for `spec`, with its exact point size and style.
 QFont makeFont(const FontSpec &spec);
 
+// Whether `text` lines words up with runs of blanks: two blanks or more with
+// more text after them on the same line.
+bool alignsByBlanks(const QString &text);
+
+// `font`, made for `spec`, spaced so that a blank is at least as wide as the
+// design face drew it, so that words set out with runs of blanks stand where
+// the design put them.
+QFont withDesignBlanks(QFont font, const FontSpec &spec);
+
 // What a control's text shows in `face`: a symbol font's codes as their
 // pictures, a display face's ornaments as like ornaments, any other text as it is.
 QString faceText(std::string_view face, std::string_view text);

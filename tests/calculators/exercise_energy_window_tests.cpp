@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QTest>
 #include <QTextBlock>
@@ -46,6 +47,7 @@ private slots:
     void nameBoxesHoldTheActivitiesLevelWithTheirFigures();
     void editedNamesChangeNothingElseAndAreGoneAtTheNextOpening();
     void headerAndRulesAsDesigned();
+    void headerWordsStandOverTheirColumns();
     void instructionFitsItsLabel();
     void workedExamples_data();
     void workedExamples();
@@ -171,6 +173,33 @@ void ExerciseEnergyWindowTests::headerAndRulesAsDesigned() {
         QCOMPARE(white->colour(), QColor(0xFF, 0xFF, 0xFF));
         QVERIFY(stacking.indexOf(white) > stacking.indexOf(grey));
     }
+}
+
+// The header sets its words out with runs of blanks: each stands over its
+// column, and the right list's heading clear of the divider.
+void ExerciseEnergyWindowTests::headerWordsStandOverTheirColumns() {
+    DesignedWindow *w = open();
+    auto *header = qobject_cast<QLabel *>(control(w, "Label1"));
+    const QString text = header->text();
+    const QFontMetricsF metrics(header->font());
+    const auto span = [&](qsizetype at, const QString &word) {
+        const qreal left = header->x() + header->contentsRect().left() +
+                           metrics.horizontalAdvance(text.left(at));
+        return std::pair{left, left + metrics.horizontalAdvance(word)};
+    };
+    const auto centreOver = [&](qsizetype at, const QString &word, const char *figure) {
+        const auto [left, right] = span(at, word);
+        const QRect column = control(w, figure)->geometry();
+        return column.left() <= (left + right) / 2 && (left + right) / 2 <= column.right();
+    };
+    const qsizetype rightList = text.indexOf(QStringLiteral("Exercise"), 2);
+    QVERIFY(span(rightList, QStringLiteral("Exercise")).first > twipsToPixels(4680) + 1);
+    const QString ten = QStringLiteral("10 mins");
+    const QString sixty = QStringLiteral("60 mins");
+    QVERIFY(centreOver(text.indexOf(ten), ten, "Label2"));
+    QVERIFY(centreOver(text.indexOf(sixty), sixty, "Label19"));
+    QVERIFY(centreOver(text.indexOf(ten, rightList), ten, "Label36"));
+    QVERIFY(centreOver(text.indexOf(sixty, rightList), sixty, "Label53"));
 }
 
 void ExerciseEnergyWindowTests::instructionFitsItsLabel() {

@@ -253,14 +253,14 @@ void IllustratedPageTests::quotedTextsShowExactly_data() {
     row("energy names", "Form40", "Label5",
         "Fat  ...................... Alcohol ............... Protein ................ "
         "Carbohydrates ... Water .................. Dietary Fibre ......");
-    row("fat", "Form40", "Label6", "  yields 37 kilojoules / 9 calories per 100 grams");
-    row("alcohol", "Form40", "Label7", "  yields 29 kilojoules / 7 calories per 100 grams");
-    row("protein", "Form40", "Label8", "  yields 17 kilojoules / 4 calories per 100 grams");
-    row("carbohydrates", "Form40", "Label9", "  yields 16 kilojoules / 4 calories per 100 grams");
-    row("water", "Form40", "Label10", "  yields 0 kilojoules / 0 calories per 100 grams");
+    row("fat", "Form40", "Label6", "  yields 37 kilojoules / 9 calories per gram");
+    row("alcohol", "Form40", "Label7", "  yields 29 kilojoules / 7 calories per gram");
+    row("protein", "Form40", "Label8", "  yields 17 kilojoules / 4 calories per gram");
+    row("carbohydrates", "Form40", "Label9", "  yields 16 kilojoules / 4 calories per gram");
+    row("water", "Form40", "Label10", "  yields 0 kilojoules / 0 calories per gram");
     row("fibre", "Form40", "Label11",
-        "  yields 0 to 16 kilojoules / 0 to 4                      calories per 100 grams "
-        "depending             on the degree to which it is digested.");
+        "  yields 0 to 16 kilojoules / 0 to 4                      calories per gram "
+        "depending                  on the degree to which it is digested.");
     row("fibre headings", "Form45", "Label5", "Type of Fibre");
     row("solubility heading", "Form45", "Label6", "Soluability");
     row("source heading", "Form45", "Label7", "Source");
@@ -273,8 +273,8 @@ void IllustratedPageTests::quotedTextsShowExactly_data() {
         ".......... Soluable ..........");
     row("sources", "Form45", "Label10",
         "Bran, nuts, wholegrains, vegetable skins Vegetables, fruit, nuts, wholegrains      Bran, "
-        "fruit skins, nuts, wholegrains         Legumes, some fruits / vegetables, nuts Algae and "
-        "seaweeds (kelp, kombu, etc) Seeds");
+        "fruit skins, nuts, wholegrains         Legumes, some fruits / vegetables, nuts Seeds of "
+        "the guar bean                Seeds");
     row("vitamins header", "Form37", "@0|0", "Vitamins", {240, 0, 975, 255});
     row("deficiency header", "Form37", "@0|1", "Signs of Deficiency", {2400, 0, 2055, 255});
     row("overdose header", "Form37", "@0|2", "Signs of Overdose", {6480, 0, 1935, 255});

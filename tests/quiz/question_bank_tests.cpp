@@ -1,3 +1,4 @@
+#include "data/content_table.h"
 #include "quiz/question_bank.h"
 
 #include <gtest/gtest.h>
@@ -278,6 +279,34 @@ TEST(QuestionBank, RepeatsWhereListed) {
     EXPECT_EQ(ignoringCase.size(), 116u);
 }
 
+// A question must not hand over the answer of an entry still to come. The
+// answers checked are those that a single word-or-phrase entry has; a lettered
+// question may offer them among its options. The everyday names of a few
+// nutrients are the exception: questions on other points cannot do without them.
+TEST(QuestionBank, NoQuestionNamesTheAnswerOfALaterEntry) {
+    const std::set<QString> everydayNames{"vitamin c", "vitamin d", "calcium", "sodium", "salt"};
+    std::map<QString, int> answerCount;
+    for (const auto &entry : bank().entries())
+        ++answerCount[entry.answer.toLower()];
+    for (const Row &later : kBank) {
+        const QString answer = QString::fromLatin1(later.answer).toLower();
+        if (later.kind < Kind::Words || answerCount[answer] != 1 || everydayNames.contains(answer))
+            continue;
+        const QRegularExpression named("\\b" + QRegularExpression::escape(answer) + "\\b",
+                                       QRegularExpression::CaseInsensitiveOption);
+        for (const Row &earlier : kBank) {
+            if (earlier.number >= later.number)
+                break;
+            QString question = bank().question(earlier.number);
+            if (earlier.kind == Kind::Lettered)
+                question.truncate(question.indexOf("(a)"));
+            EXPECT_FALSE(question.contains(named))
+                << "entry " << earlier.number << " names \"" << later.answer << "\", the answer of "
+                << later.number;
+        }
+    }
+}
+
 TEST(QuestionBank, HasNoEntryOutsideOneToTwoHundred) {
     for (int n : {-1, 0, 201, 32767}) {
         EXPECT_TRUE(bank().question(n).isEmpty());
@@ -285,13 +314,12 @@ TEST(QuestionBank, HasNoEntryOutsideOneToTwoHundred) {
     }
 }
 
-TEST(QuestionBank, ReadsLinesWithOrWithoutCarriageReturnsAndSkipsDamagedOnes) {
-    const QuestionBank read = QuestionBank::fromTsv("1\tFirst  (5) ?\tFirst\r\n"
-                                                    "no tabs here\n"
-                                                    "x\tnot numbered\tX\n"
-                                                    "2\ttoo\tmany\tfields\n"
-                                                    "\n"
-                                                    "2\t Second \t Two words \n");
+TEST(QuestionBank, ReadsRowsWithOrWithoutCarriageReturnsKeepingSpaces) {
+    const QuestionBank read = QuestionBank::fromRows(
+        tavelin::parseContentTable(QStringLiteral("1\tFirst  (5) ?\tFirst\r\n"
+                                                  "\n"
+                                                  "2\t Second \t Two words \n"),
+                                   3, "test"));
     ASSERT_EQ(read.size(), 2);
     EXPECT_EQ(read.question(1), "First  (5) ?");
     EXPECT_EQ(read.answer(1), "First");

@@ -1,7 +1,8 @@
-#include "library/information_page.h"
+#include "shell/information_page.h"
 
-#include "library/label_fitting.h"
+#include "shell/label_fitting.h"
 #include "shell/colours.h"
+#include "shell/design_strings.h"
 #include "shell/designed_window.h"
 
 #include <QFontMetricsF>
@@ -10,8 +11,12 @@
 namespace tavelin {
 namespace {
 
-WindowDesign pageDesign(const InformationPageDesign &page, std::string_view article) {
-    WindowDesign design{.window = page.window, .controls = {}};
+// The design holds the name of its article's resource with it.
+OwnedDesign pageDesign(const InformationPageDesign &page) {
+    OwnedDesign built;
+    WindowDesign &design = built.design;
+    design = WindowDesign{.window = page.window, .controls = {}};
+    const std::string_view article = built.strings.keep(articleResource(page));
     ControlDesign text = articleBox("Text1", page.left, page.top, page.width, page.height,
                                     FontSpec{.face = page.face, .points = page.points}, article);
     text.edge = page.scrolls ? Edge::FixedSingle : Edge::None;
@@ -33,7 +38,7 @@ WindowDesign pageDesign(const InformationPageDesign &page, std::string_view arti
             .edge = box->bordered ? Edge::Default : Edge::None,
         });
     }
-    return design;
+    return built;
 }
 
 } // namespace
@@ -46,8 +51,7 @@ std::string articleResource(const InformationPageDesign &page) {
 
 DesignedWindow *makeInformationPage(const InformationPageDesign &page, QWidget *parent) {
     auto *window = new DesignedWindow(page.window, parent);
-    const std::string article = articleResource(page);
-    window->build(pageDesign(page, article));
+    window->build(pageDesign(page).design);
     for (auto *box : window->clientArea()->findChildren<QPlainTextEdit *>()) {
         // Tabs advance to the next default stop of an edit box: eight average characters.
         box->setTabStopDistance(8 * QFontMetricsF(box->font()).averageCharWidth());

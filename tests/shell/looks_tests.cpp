@@ -1,0 +1,193 @@
+#include "support/window_test.h"
+
+#include "shell/colours.h"
+#include "shell/control_builder.h"
+#include "shell/fonts.h"
+#include "shell/table_rule.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QTest>
+
+using namespace tavelin;
+
+namespace {
+
+// The style option a button paints itself with.
+struct OptionOf : QPushButton {
+    static QStyleOptionButton of(const QPushButton *button) {
+        QStyleOptionButton option;
+        (button->*&OptionOf::initStyleOption)(&option);
+        return option;
+    }
+};
+
+bool showsDefaultOutline(QWidget *button) {
+    return OptionOf::of(qobject_cast<QPushButton *>(button)).features &
+           QStyleOptionButton::DefaultButton;
+}
+
+// `widget` drawn at `ratio` device pixels a pixel, on black.
+QImage drawnAt(QWidget &widget, qreal ratio) {
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    widget.render(&image);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+// Two blanks as `font` lays them out between letters.
+qreal twoBlanks(const QFont &font) {
+    const QFontMetricsF metrics(font);
+    return metrics.horizontalAdvance(QStringLiteral("x  x")) -
+           metrics.horizontalAdvance(QStringLiteral("xx"));
+}
+
+} // namespace
+
+class LooksTests : public tavelin::test::WindowTest {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpOnce(); }
+    void init() { startProgram(); }
+    void cleanup() { stopProgram(); }
+
+    void defaultOutlineOnlyWhereEnterPressesTheButton();
+    void tableRuleAtTwiceTheScaleIsTheSameRuleTwiceAsThick();
+    void textsAligningByBlanks_data();
+    void textsAligningByBlanks();
+    void blanksAreAtLeastAsWideAsTheDesignFacesBlank_data();
+    void blanksAreAtLeastAsWideAsTheDesignFacesBlank();
+    void faceColourIsTheWindowsGreyOnALightGreyWindow();
+    void picturesNameOneInstalledFamily();
+};
+
+void LooksTests::defaultOutlineOnlyWhereEnterPressesTheButton() {
+    // No default button here: with the focus in a box, no button is outlined.
+    DesignedWindow *bmr = openFromMenu("bmr", "Form54");
+    QVERIFY(QTest::qWaitForWindowActive(bmr));
+    QCOMPARE(QApplication::focusWidget(), control(bmr, "Text1"));
+    QVERIFY(!showsDefaultOutline(control(bmr, "Command1")));
+    QVERIFY(!showsDefaultOutline(control(bmr, "Command2")));
+    // The button with the focus is, as Enter presses it.
+    control(bmr, "Command2")->setFocus();
+    settle();
+    QVERIFY(showsDefaultOutline(control(bmr, "Command2")));
+    QVERIFY(!showsDefaultOutline(control(bmr, "Command1")));
+    control(bmr, "Text2")->setFocus();
+    settle();
+    QVERIFY(!showsDefaultOutline(control(bmr, "Command1")));
+    QVERIFY(!showsDefaultOutline(control(bmr, "Command2")));
+}
+
+void LooksTests::tableRuleAtTwiceTheScaleIsTheSameRuleTwiceAsThick() {
+    WindowDesign design{.controls = {}};
+    addTableRule(design, {"Line1", "Line2", 0, 300, 1500, 300});
+    addTableRule(design, {"Line3", "Line4", 750, 0, 750, 600});
+    QWidget client;
+    client.resize(twipsToPixels(1500) + 4, twipsToPixels(600) + 4);
+    buildControls(design, &client);
+    const QImage once = drawnAt(client, 1);
+    const QImage twice = drawnAt(client, 2);
+    QCOMPARE(twice, once.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    // At 1x: grey above, white on the line's own row.
+    const int y = twipsToPixels(300);
+    QCOMPARE(once.pixelColor(20, y - 1), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(once.pixelColor(20, y), QColor(Qt::white));
+}
+
+void LooksTests::textsAligningByBlanks_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("aligns");
+    QTest::newRow("columns of a header") << " Exercise      10 mins   60 mins" << true;
+    QTest::newRow("run at the start") << "  yields 37 kilojoules" << true;
+    QTest::newRow("figures padded") << "1407 kj / 338 cal\n  185 kj /   44 cal" << true;
+    QTest::newRow("single blanks") << "one blank between words" << false;
+    QTest::newRow("run ending a line") << "Vegetables, fruit     \nnext line" << false;
+    QTest::newRow("run ending the text") << "Not More than  " << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void LooksTests::textsAligningByBlanks() {
+    QFETCH(QString, text);
+    QFETCH(bool, aligns);
+    QCOMPARE(alignsByBlanks(text), aligns);
+}
+
+void LooksTests::blanksAreAtLeastAsWideAsTheDesignFacesBlank_data() {
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<double>("least"); // pixels a blank, 0 where the face keeps its own
+    QTest::newRow("bold 9.75") << 9.75 << true << "MS Sans Serif" << 4.0;
+    QTest::newRow("bold 8.25") << 8.25 << true << "MS Sans Serif" << 4.0;
+    QTest::newRow("regular 8.25") << 8.25 << false << "MS Sans Serif" << 3.0;
+    QTest::newRow("regular 9.75") << 9.75 << false << "MS Sans Serif" << 3.0;
+    QTest::newRow("larger sizes keep their own") << 14.25 << true << "MS Sans Serif" << 0.0;
+    QTest::newRow("other faces keep their own") << 6.75 << false << "MS Serif" << 0.0;
+}
+
+void LooksTests::blanksAreAtLeastAsWideAsTheDesignFacesBlank() {
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(QString, face);
+    QFETCH(double, least);
+    const std::string faceName = face.toStdString();
+    const FontSpec spec{.face = faceName, .points = points, .bold = bold};
+    const QFont own = makeFont(spec);
+    const QFont font = withDesignBlanks(own, spec);
+    if (least == 0) {
+        QCOMPARE(font, own);
+        return;
+    }
+    // As wide as the design's blank where the substitute's is narrower,
+    // never narrowed where it is wider; the other characters spaced alike.
+    const qreal extra = std::max(0.0, least - twoBlanks(own) / 2);
+    QVERIFY(qAbs(twoBlanks(font) - twoBlanks(own) - 2 * extra) < 0.05);
+    QVERIFY(qAbs(QFontMetricsF(font).horizontalAdvance(QStringLiteral("Exercise")) -
+                 QFontMetricsF(own).horizontalAdvance(QStringLiteral("Exercise")) - 8 * extra) <
+            0.1);
+}
+
+void LooksTests::faceColourIsTheWindowsGreyOnALightGreyWindow() {
+    const QColor grey(0xC0, 0xC0, 0xC0);
+    DesignedWindow *vitamins = openFromMenu("Enma", "Form55");
+    QVERIFY(vitamins);
+    QCOMPARE(control(vitamins, "Frame12")->palette().color(QPalette::Window), grey);
+    QCOMPARE(control(vitamins, "Command1")->palette().color(QPalette::Button), grey);
+    vitamins->unload();
+    settle();
+    // Elsewhere the face colour stays the platform's.
+    DesignedWindow *table = openFromMenu("eeve", "Form82");
+    QVERIFY(table);
+    QCOMPARE(control(table, "Command1")->palette().color(QPalette::Button),
+             QGuiApplication::palette().color(QPalette::Button));
+}
+
+void LooksTests::picturesNameOneInstalledFamily() {
+    // The picture renderer takes a font list for one family's name and
+    // falls back to a wider face; every picture names a single family.
+    static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+    int named = 0;
+    QDirIterator pictures(QStringLiteral(":/pictures"), {QStringLiteral("*.svg")});
+    while (pictures.hasNext()) {
+        QFile file(pictures.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch &m : family.globalMatch(svg)) {
+            QVERIFY2(QFontDatabase::hasFamily(m.captured(1)), qPrintable(file.fileName()));
+            ++named;
+        }
+    }
+    QVERIFY(named > 0);
+}
+
+QTEST_MAIN(LooksTests)
+#include "looks_tests.moc"
