@@ -41,6 +41,7 @@ struct Scene {
 constexpr Scene kWorkedExamples[] = {
     {"Form54", "Form54-example", "Text1=80;Text2=180;Text6=40;Option2;Option4;Option8;Option12;Option14;Command1"},
     {"Form51", "Form51-example", "Text1=70;Text2=175;Option1;Option3;Command1"},
+    {"Form55", "Form55-example", "Option1;Text1=30;Option6;Command1"},
 };
 
 void settle() {

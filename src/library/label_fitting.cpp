@@ -44,6 +44,7 @@ class LinePitch : public QObject {
 public:
     LinePitch(QLabel *label, int pitch) : QObject(label), pitch_(pitch) {
         label->installEventFilter(this);
+        label->setProperty("tableColumn", true); // painted here, not by the label
     }
 
 protected:

@@ -4,6 +4,7 @@
 #include "shell/line_control.h"
 #include "shell/pictures.h"
 #include "shell/qt_text.h"
+#include "shell/text_fitting.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -11,10 +12,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextBlockFormat>
@@ -134,11 +137,14 @@ QWidget *makeTextBox(const ControlDesign &c, QWidget *parent) {
     return box;
 }
 
-// A label shows the lines of its caption that fit its height; the top of a
-// line cut off at the bottom edge would show as stray marks.
+// A label shows the lines of its caption that fit its height, each whole,
+// descenders included; a line cut off at the bottom edge would show as stray
+// marks.
 class WholeLineLabel : public QLabel {
 public:
     using QLabel::QLabel;
+
+    ShownCaption shown() { return {.fit = laidOut(textArea()), .area = textArea()}; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override {
@@ -158,8 +164,44 @@ protected:
         if (std::exchange(squeezeWaiting_, false))
             fit();
     }
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QRect area = textArea();
+        const LabelFit &shown = laidOut(area);
+        QStyleOption option;
+        option.initFrom(this);
+        painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+        drawLabelText(painter, shown, area.topLeft(), area.width(), alignment());
+    }
 
 private:
+    // Where the text goes: the contents, less the indent a framed label
+    // keeps at its side; the first line stands at the top of the contents.
+    QRect textArea() const {
+        QRect area = contentsRect();
+        int indent = this->indent();
+        if (indent < 0 && frameWidth() > 0)
+            indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+        if (indent > 0) {
+            if (alignment() & Qt::AlignLeft)
+                area.setLeft(area.left() + indent);
+            if (alignment() & Qt::AlignRight)
+                area.setRight(area.right() - indent);
+        }
+        return area;
+    }
+
+    const LabelFit &laidOut(const QRect &area) {
+        if (!fit_.layout || fitText_ != text() || fitFont_ != font() || fitSize_ != area.size()) {
+            fit_ = fitLabel(font(), text(), area.size(), wordWrap(), 100);
+            fitText_ = text();
+            fitFont_ = font();
+            fitSize_ = area.size();
+        }
+        return fit_;
+    }
+
     // A window settles its labels' sizes and fonts before it shows them: the
     // squeeze waits for the label to be shown, and is judged once then.
     void fit() {
@@ -167,43 +209,20 @@ private:
             squeezeToFit();
         else
             squeezeWaiting_ = true;
-        keepWholeLines();
-    }
-
-    // Whether every line of the caption shows, down to its baseline, in `font`,
-    // measured in fractions of a pixel as the label lays the text out.
-    bool showsWhole(const QFont &font) const {
-        const QFontMetricsF metrics(font);
-        const qreal width = contentsRect().width();
-        const qreal room = height() - 2 * frameWidth();
-        if (!text().contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text()) <= width)
-            return metrics.ascent() <= room; // one line, the usual case
-        const QRectF needed = metrics.boundingRect(QRectF(0, 0, width, 1e6),
-                                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                                   text());
-        return needed.width() <= width && needed.height() - metrics.descent() <= room;
     }
 
     // Captions were set for a narrower face than the one standing in for it: one
     // that would lose its last words is squeezed sideways a little instead. It
     // is judged afresh from the unsqueezed font at every size.
     void squeezeToFit() {
-        constexpr int kLeastStretch = 80; // narrower would no longer read easily
-        if (!wordWrap() || text().isEmpty() || contentsRect().width() <= 0)
+        const QRect area = textArea();
+        if (!wordWrap() || text().isEmpty() || area.width() <= 0)
             return;
         const QFont unsqueezed = unsqueezed_.value_or(font());
+        const LabelFit fit = fitLabel(unsqueezed, text(), area.size(), true);
         QFont chosen = unsqueezed;
-        if (!showsWhole(unsqueezed)) {
-            QFont narrower = unsqueezed;
-            const int from = narrower.stretch() == QFont::AnyStretch ? 100 : narrower.stretch();
-            for (int stretch = from - 1; stretch >= kLeastStretch; --stretch) {
-                narrower.setStretch(stretch);
-                if (showsWhole(narrower)) {
-                    chosen = narrower;
-                    break;
-                }
-            }
-        }
+        if (fit.stretch != (unsqueezed.stretch() == QFont::AnyStretch ? 100 : unsqueezed.stretch()))
+            chosen.setStretch(fit.stretch);
         if (chosen == font())
             return;
         unsqueezed_ = unsqueezed;
@@ -212,35 +231,13 @@ private:
         squeezing_ = false;
     }
 
-    // The height that `lines` lines of text take, laid out as the label lays them out.
-    int linesHeight(int lines) const {
-        QString text = QStringLiteral("X");
-        for (int n = 1; n < lines; ++n)
-            text += QStringLiteral("\nX");
-        return fontMetrics().boundingRect(QRect(0, 0, 1000, 1000000), Qt::AlignTop, text).height();
-    }
-
-    // A line counts as shown when its letters down to the baseline fit; a
-    // line with less in view is hidden. Text is drawn clipped to the
-    // contents, so a bottom margin hides it.
-    void keepWholeLines() {
-        const int one = linesHeight(1);
-        const int belowBaseline = one - fontMetrics().ascent();
-        const auto fits = [&](int lines) { return linesHeight(lines) - belowBaseline <= height(); };
-        const int pitch = std::max(1, linesHeight(2) - one);
-        int lines = std::max(1, 1 + (height() - one) / pitch);
-        while (lines > 1 && !fits(lines))
-            --lines;
-        while (fits(lines + 1))
-            ++lines;
-        QMargins margins = contentsMargins(); // a window may narrow the text area
-        margins.setBottom(std::max(0, height() - linesHeight(lines)));
-        setContentsMargins(margins);
-    }
-
     std::optional<QFont> unsqueezed_;
     bool squeezing_ = false;
     bool squeezeWaiting_ = false;
+    LabelFit fit_;
+    QString fitText_;
+    QFont fitFont_;
+    QSize fitSize_;
 };
 
 QWidget *makeLabel(const ControlDesign &c, QWidget *parent) {
@@ -370,6 +367,12 @@ OptionCaption optionCaption(const QRadioButton &button) {
     const double squeeze =
         widest > area.width() ? std::max(kLeastSqueeze, area.width() / widest) : 1.0;
     return {.area = area, .squeeze = squeeze};
+}
+
+std::optional<ShownCaption> shownCaption(QLabel &label) {
+    if (auto *whole = dynamic_cast<WholeLineLabel *>(&label))
+        return whole->shown();
+    return std::nullopt;
 }
 
 QString contentText(std::string_view resource) {
