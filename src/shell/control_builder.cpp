@@ -168,11 +168,11 @@ protected:
         QPainter painter(this);
         drawFrame(&painter);
         const QRect area = textArea();
-        const LabelFit &shown = laidOut(area);
+        const TextFit &shown = laidOut(area);
         QStyleOption option;
         option.initFrom(this);
         painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-        drawLabelText(painter, shown, area.topLeft(), area.width(), alignment());
+        drawCaption(painter, shown, area.topLeft(), area.width(), alignment());
     }
 
 private:
@@ -192,9 +192,12 @@ private:
         return area;
     }
 
-    const LabelFit &laidOut(const QRect &area) {
+    // The caption as the label's font sets it in `area`, decided once for
+    // this text, font and size.
+    const TextFit &laidOut(const QRect &area) {
         if (!fit_.layout || fitText_ != text() || fitFont_ != font() || fitSize_ != area.size()) {
-            fit_ = fitLabel(font(), text(), area.size(), wordWrap(), 100);
+            fit_ = fitText(font(), text(), area.size(),
+                           wordWrap() ? Fitting::WrappedLines : Fitting::EachLine, 1);
             fitText_ = text();
             fitFont_ = font();
             fitSize_ = area.size();
@@ -219,22 +222,27 @@ private:
         if (!wordWrap() || text().isEmpty() || area.width() <= 0)
             return;
         const QFont unsqueezed = unsqueezed_.value_or(font());
-        const LabelFit fit = fitLabel(unsqueezed, text(), area.size(), true);
+        const TextFit fit = fitText(unsqueezed, text(), area.size(), Fitting::WrappedLines);
         QFont chosen = unsqueezed;
-        if (fit.stretch != (unsqueezed.stretch() == QFont::AnyStretch ? 100 : unsqueezed.stretch()))
-            chosen.setStretch(fit.stretch);
-        if (chosen == font())
-            return;
-        unsqueezed_ = unsqueezed;
-        squeezing_ = true;
-        setFont(chosen);
-        squeezing_ = false;
+        if (fit.stretch() != (unsqueezed.stretch() == QFont::AnyStretch ? 100 : unsqueezed.stretch()))
+            chosen.setStretch(fit.stretch());
+        if (chosen != font()) {
+            unsqueezed_ = unsqueezed;
+            squeezing_ = true;
+            setFont(chosen);
+            squeezing_ = false;
+        }
+        // What was decided is what shows: the paint lays nothing out again.
+        fit_ = fit;
+        fitText_ = text();
+        fitFont_ = font();
+        fitSize_ = area.size();
     }
 
     std::optional<QFont> unsqueezed_;
     bool squeezing_ = false;
     bool squeezeWaiting_ = false;
-    LabelFit fit_;
+    TextFit fit_;
     QString fitText_;
     QFont fitFont_;
     QSize fitSize_;
@@ -349,8 +357,6 @@ Qt::FocusPolicy focusPolicy(const ControlDesign &c) {
 OptionCaption optionCaption(const QRadioButton &button) {
     // The classic buttons set their captions this close to the circle.
     constexpr int kCaptionGap = 4;
-    // Squeezed further, a caption would no longer read easily; it is cut instead.
-    constexpr double kLeastSqueeze = 0.8;
     QStyleOptionButton option;
     option.initFrom(&button);
     const QStyle *style = button.style();
@@ -360,12 +366,8 @@ OptionCaption optionCaption(const QRadioButton &button) {
     area.setLeft(std::min(area.left(), indicator.right() + 1 + kCaptionGap));
     // A word wider than the room left would be cut at the button's edge: the
     // substitute faces run wider than the faces the designs were sized for.
-    const QFontMetricsF metrics(button.font());
-    double widest = 0;
-    for (const QString &word : button.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
     const double squeeze =
-        widest > area.width() ? std::max(kLeastSqueeze, area.width() / widest) : 1.0;
+        fitText(button.font(), button.text(), area.size(), Fitting::EachWord).condensing;
     return {.area = area, .squeeze = squeeze};
 }
 

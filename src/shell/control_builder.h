@@ -30,7 +30,7 @@ OptionCaption optionCaption(const QRadioButton &button);
 // How a label built here shows its caption at its present size and font,
 // and the area of the label its lines are set in; nothing for other labels.
 struct ShownCaption {
-    LabelFit fit;
+    TextFit fit;
     QRect area;
 };
 std::optional<ShownCaption> shownCaption(QLabel &label);

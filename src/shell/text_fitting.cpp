@@ -1,6 +1,7 @@
 #include "shell/text_fitting.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
@@ -13,6 +14,14 @@ namespace {
 // it: text that fits keeps this far from the edge. A lone character is a
 // picture (a numeral in a circle, a skull) and may fill its label.
 constexpr qreal kEdgeClearance = 2;
+
+// Decisions kept; beyond this many the oldest go (all at once: texts typed
+// into a window and the results they bring come and go).
+constexpr qsizetype kKeptDecisions = 2048;
+
+int stretchOf(const QFont &font) {
+    return font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+}
 
 qreal clearance(const QString &text) {
     return text.trimmed().size() > 1 ? kEdgeClearance : 0;
@@ -78,12 +87,12 @@ int setLines(QTextLayout &layout, qreal leading, qreal height, bool closedUp) {
     return fitting;
 }
 
-LabelFit fitAt(const QFont &font, const QString &text, QSizeF room, bool wrap) {
+TextFit fitAt(const QFont &font, const QString &text, QSizeF room, bool wrap) {
     const Laid laid = layOut(font, text, room.width(), wrap);
     QTextLayout &layout = *laid.layout;
     const qreal leading = QFontMetricsF(font).leading();
-    LabelFit fit;
-    fit.stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+    TextFit fit;
+    fit.condensing = stretchOf(font) / 100.0;
     fit.lineCount = layout.lineCount();
     fit.shownLines = setLines(layout, leading, room.height(), false);
     if (fit.shownLines < fit.lineCount && setLines(layout, leading, room.height(), true) > fit.shownLines)
@@ -110,25 +119,93 @@ LabelFit fitAt(const QFont &font, const QString &text, QSizeF room, bool wrap) {
     return fit;
 }
 
-} // namespace
-
-LabelFit fitLabel(const QFont &font, const QString &text, QSizeF room, bool wrap,
-                  int narrowest) {
-    const LabelFit asIs = fitAt(font, text, room, wrap);
+// Captions: the first width, from the font's own down by whole per cents,
+// that shows the text whole.
+TextFit fitCaption(const QFont &font, const QString &text, QSizeF room, double narrowest) {
+    const TextFit asIs = fitAt(font, text, room, true);
     if (asIs.showsWhole())
         return asIs;
     QFont narrower = font;
-    for (int stretch = asIs.stretch - 1; stretch >= narrowest; --stretch) {
+    for (int stretch = stretchOf(font) - 1; stretch >= std::lround(narrowest * 100); --stretch) {
         narrower.setStretch(stretch);
-        LabelFit fit = fitAt(narrower, text, room, wrap);
+        TextFit fit = fitAt(narrower, text, room, true);
         if (fit.showsWhole())
             return fit;
     }
     return asIs;
 }
 
-void drawLabelText(QPainter &painter, const LabelFit &fit, QPointF origin, qreal width,
-                   Qt::Alignment alignment) {
+// Option captions are drawn squeezed by exactly as much as their widest word needs.
+TextFit fitWords(const QFont &font, const QString &text, qreal width, double narrowest) {
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    TextFit fit;
+    if (widest > width) {
+        fit.condensing = std::max(narrowest, width / widest);
+        fit.fitsWidth = widest * fit.condensing <= width + kSlack;
+    }
+    return fit;
+}
+
+qreal widestLine(const QFont &font, const QString &text) {
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// Columns: widths scale nearly in proportion, so the search starts from the
+// ratio and makes sure from there. The lines are laid out as they stand.
+TextFit fitColumn(const QFont &font, const QString &text, QSizeF room, double narrowest) {
+    const qreal widest = widestLine(font, text);
+    QFont narrower = font;
+    bool fits = widest <= room.width();
+    for (int stretch = fits ? 0 : int(100 * room.width() / widest);
+         !fits && stretch >= std::lround(narrowest * 100); --stretch) {
+        narrower.setStretch(stretch);
+        fits = widestLine(narrower, text) <= room.width();
+    }
+    TextFit fit = fitAt(fits ? narrower : font, text, room, false);
+    fit.fitsWidth = fits;
+    return fit;
+}
+
+} // namespace
+
+TextFit fitText(const QFont &font, const QString &text, QSizeF room, Fitting fitting,
+                double narrowest) {
+    static QHash<QString, TextFit> decided;
+    const QString key = font.toString() + QLatin1Char('|') + QString::number(font.wordSpacing()) +
+                        QLatin1Char('|') + QString::number(font.letterSpacing()) +
+                        QLatin1Char('|') + QString::number(room.width()) + QLatin1Char('x') +
+                        QString::number(room.height()) + QLatin1Char('|') +
+                        QString::number(int(fitting)) + QLatin1Char('|') +
+                        QString::number(narrowest) + QLatin1Char('|') + text;
+    if (const auto it = decided.constFind(key); it != decided.constEnd())
+        return *it;
+    if (decided.size() >= kKeptDecisions)
+        decided.clear(); // texts typed in come and go
+    TextFit fit;
+    switch (fitting) {
+    case Fitting::WrappedLines:
+        fit = fitCaption(font, text, room, narrowest);
+        break;
+    case Fitting::EachWord:
+        fit = fitWords(font, text, room.width(), narrowest);
+        break;
+    case Fitting::EachLine:
+        fit = fitColumn(font, text, room, narrowest);
+        break;
+    }
+    decided.insert(key, fit);
+    return fit;
+}
+
+void drawCaption(QPainter &painter, const TextFit &fit, QPointF origin, qreal width,
+                 Qt::Alignment alignment) {
     if (!fit.layout)
         return;
     for (int i = 0; i < fit.shownLines; ++i) {

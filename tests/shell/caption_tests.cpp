@@ -24,7 +24,7 @@ QString cutText(QLabel &label) {
     const std::optional<ShownCaption> shown = shownCaption(label);
     if (!shown)
         return QStringLiteral("not a label of the window's own kind");
-    const LabelFit &fit = shown->fit;
+    const TextFit &fit = shown->fit;
     const QRect area = shown->area;
     const QFontMetricsF metrics(label.font());
     if (label.width() < metrics.averageCharWidth())
