@@ -59,7 +59,8 @@ const tavelin::MenuItemDesign *commandOpening(const std::vector<tavelin::MenuIte
 }
 
 // Opens `name` as the user does: by its menu command where it has one.
-tavelin::DesignedWindow *openWindow(tavelin::MainWindow &main, const std::string &name) {
+tavelin::DesignedWindow *openWindow(tavelin::MainWindow &main, const std::string &name,
+                                    Clock::time_point *triggered = nullptr) {
     auto &registry = tavelin::WindowRegistry::instance();
     const tavelin::MenuItemDesign *command = commandOpening(tavelin::mainMenu(), name);
     auto *action = command ? main.findChild<QAction *>(QString::fromUtf8(command->name.data(),
@@ -69,6 +70,8 @@ tavelin::DesignedWindow *openWindow(tavelin::MainWindow &main, const std::string
         action->trigger();
     else
         registry.open(name, &main, name != "Form2");
+    if (triggered)
+        *triggered = Clock::now();
     settle();
     return registry.find(name);
 }
@@ -92,19 +95,25 @@ void OpeningAgainstFloor(benchmark::State &state, const std::string &name) {
     closeWindow(first);
     std::vector<double> openings;
     std::vector<double> floors;
+    std::vector<double> buildings; // menu command to shown, before the first paint
+    std::vector<double> floorBuildings;
     for (auto _ : state) {
         const auto start = Clock::now();
-        tavelin::DesignedWindow *window = openWindow(main, name);
+        Clock::time_point built;
+        tavelin::DesignedWindow *window = openWindow(main, name, &built);
         const auto opened = Clock::now();
         closeWindow(window);
         const auto floorStart = Clock::now();
         std::unique_ptr<QWidget> copy = floor.build();
         copy->show();
+        const auto floorBuilt = Clock::now();
         settle();
         const auto floorShown = Clock::now();
         copy.reset();
         settle();
         openings.push_back(millis(opened - start));
+        buildings.push_back(millis(built - start));
+        floorBuildings.push_back(millis(floorBuilt - floorStart));
         floors.push_back(millis(floorShown - floorStart));
         state.SetIterationTime(std::chrono::duration<double>(opened - start).count());
     }
@@ -114,6 +123,8 @@ void OpeningAgainstFloor(benchmark::State &state, const std::string &name) {
     state.counters["floor_ms"] = plain;
     state.counters["excess_ms"] = opening - plain;
     state.counters["widgets"] = floor.widgetCount();
+    state.counters["build_ms"] = median(buildings);
+    state.counters["floor_build_ms"] = median(floorBuildings);
 }
 
 void StartUpAgainstEmptyMainWindow(benchmark::State &state) {

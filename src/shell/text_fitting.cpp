@@ -19,6 +19,21 @@ constexpr qreal kEdgeClearance = 2;
 // into a window and the results they bring come and go).
 constexpr qsizetype kKeptDecisions = 2048;
 
+// What is asked of the fitting: the same question gets the same answer.
+struct Question {
+    QFont font; // its spacing included
+    QString text;
+    QSizeF room;
+    Fitting fitting;
+    double narrowest;
+    bool operator==(const Question &) const = default;
+};
+
+size_t qHash(const Question &q, size_t seed = 0) noexcept {
+    return qHashMulti(seed, q.font, q.text, q.room.width(), q.room.height(), int(q.fitting),
+                      q.narrowest);
+}
+
 int stretchOf(const QFont &font) {
     return font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
 }
@@ -177,13 +192,9 @@ TextFit fitColumn(const QFont &font, const QString &text, QSizeF room, double na
 
 TextFit fitText(const QFont &font, const QString &text, QSizeF room, Fitting fitting,
                 double narrowest) {
-    static QHash<QString, TextFit> decided;
-    const QString key = font.toString() + QLatin1Char('|') + QString::number(font.wordSpacing()) +
-                        QLatin1Char('|') + QString::number(font.letterSpacing()) +
-                        QLatin1Char('|') + QString::number(room.width()) + QLatin1Char('x') +
-                        QString::number(room.height()) + QLatin1Char('|') +
-                        QString::number(int(fitting)) + QLatin1Char('|') +
-                        QString::number(narrowest) + QLatin1Char('|') + text;
+    static QHash<Question, TextFit> decided;
+    const Question key{.font = font, .text = text, .room = room, .fitting = fitting,
+                       .narrowest = narrowest};
     if (const auto it = decided.constFind(key); it != decided.constEnd())
         return *it;
     if (decided.size() >= kKeptDecisions)
