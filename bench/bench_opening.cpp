@@ -15,11 +15,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QMainWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -127,33 +128,33 @@ void OpeningAgainstFloor(benchmark::State &state, const std::string &name) {
     state.counters["floor_build_ms"] = median(floorBuildings);
 }
 
+// A whole process, from its start to its main window's first paint.
+double startUpMillis(const char *which) {
+    const auto start = Clock::now();
+    char probe[] = TAVELIN_STARTUP_PROBE;
+    std::string mode = which;
+    char *argv[] = {probe, mode.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, probe, nullptr, nullptr, argv, environ) != 0)
+        return -1;
+    int status = 0;
+    waitpid(child, &status, 0);
+    return millis(Clock::now() - start);
+}
+
 void StartUpAgainstEmptyMainWindow(benchmark::State &state) {
     std::vector<double> ours;
     std::vector<double> empty;
+    std::vector<double> menu; // empty but for a one-item menu bar: the fonts are loaded
     for (auto _ : state) {
-        QSize size;
-        {
-            const auto start = Clock::now();
-            tavelin::MainWindow main;
-            main.LoadMainWindow();
-            settle();
-            ours.push_back(millis(Clock::now() - start));
-            size = main.size();
-        }
-        settle();
-        {
-            const auto start = Clock::now();
-            QMainWindow plain;
-            plain.resize(size);
-            plain.show();
-            settle();
-            empty.push_back(millis(Clock::now() - start));
-        }
-        settle();
+        ours.push_back(startUpMillis("tavelin"));
+        empty.push_back(startUpMillis("empty"));
+        menu.push_back(startUpMillis("menu"));
     }
     state.counters["startup_ms"] = median(ours);
     state.counters["empty_ms"] = median(empty);
     state.counters["ratio"] = median(ours) / median(empty);
+    state.counters["ratio_to_menu"] = median(ours) / median(menu);
 }
 BENCHMARK(StartUpAgainstEmptyMainWindow)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tavelin::bench {
@@ -22,8 +23,8 @@ enum class Kind { Widget, Dialog, Label, Frame, GroupBox, RadioButton, PushButto
 struct FloorNode {
     Kind kind = Kind::Widget;
     QRect geometry;
-    QFont font;
-    QPalette palette;
+    std::optional<QFont> font;       // where the widget has its own
+    std::optional<QPalette> palette; // where the widget has its own
     bool autoFill = false;
     bool hidden = false;
     Qt::WindowFlags flags;
@@ -64,8 +65,10 @@ std::unique_ptr<FloorNode> read(const QWidget &w) {
     auto node = std::make_unique<FloorNode>();
     node->kind = kindOf(w);
     node->geometry = w.geometry();
-    node->font = w.font();
-    node->palette = w.palette();
+    if (w.testAttribute(Qt::WA_SetFont))
+        node->font = w.font();
+    if (w.testAttribute(Qt::WA_SetPalette))
+        node->palette = w.palette();
     node->autoFill = w.autoFillBackground();
     node->hidden = w.isHidden();
     node->flags = w.windowFlags();
@@ -179,8 +182,10 @@ QWidget *make(const FloorNode &node, QWidget *parent) {
     }
     if (auto *frame = qobject_cast<QFrame *>(w); frame && node.kind != Kind::TabWidget)
         frame->setFrameStyle(node.frameStyle);
-    w->setFont(node.font);
-    w->setPalette(node.palette);
+    if (node.font)
+        w->setFont(*node.font);
+    if (node.palette)
+        w->setPalette(*node.palette);
     w->setAutoFillBackground(node.autoFill);
     if (node.kind != Kind::TabWidget)
         for (const auto &child : node.children)
