@@ -86,7 +86,8 @@ ControlDesign namesBox(std::string_view name, int left, int width, std::string_v
 const WindowDesign &exerciseEnergyDesign() {
     static const OwnedDesign owned = [] {
         OwnedDesign built;
-        const std::string_view leftNames = built.strings.keep(ActivityNamesText(ActivityList::Left));
+        const std::string_view leftNames =
+            built.strings.keep(ActivityNamesText(ActivityList::Left));
         const std::string_view rightNames =
             built.strings.keep(ActivityNamesText(ActivityList::Right));
         using enum ControlKind;

@@ -24,9 +24,9 @@ int ContentRow::number(std::size_t column) const {
     bool ok = false;
     const int value = digits ? field.toInt(&ok) : 0;
     if (!ok)
-        malformed(where_, QStringLiteral("field %1 \"%2\" is not a whole number")
-                              .arg(column + 1)
-                              .arg(field));
+        malformed(
+            where_,
+            QStringLiteral("field %1 \"%2\" is not a whole number").arg(column + 1).arg(field));
     return value;
 }
 
@@ -44,9 +44,9 @@ std::vector<ContentRow> parseContentTable(const QString &text, std::size_t colum
                               QLatin1Char(':') + QString::number(i + 1);
         QStringList fields = line.split(QLatin1Char('\t'));
         if (std::size_t(fields.size()) != columns)
-            malformed(where, QStringLiteral("%1 fields where the table has %2")
-                                 .arg(fields.size())
-                                 .arg(columns));
+            malformed(
+                where,
+                QStringLiteral("%1 fields where the table has %2").arg(fields.size()).arg(columns));
         rows.emplace_back(std::vector<QString>(fields.begin(), fields.end()), where);
     }
     return rows;

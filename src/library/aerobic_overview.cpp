@@ -30,14 +30,14 @@ const WindowDesign &overviewDesign() {
             const int nameWidth = name == "Cross Country Skiing" ? 1335 : 1215;
             // A name that wraps stands at the rule, two lines high.
             const bool wraps =
-                nameMetrics.horizontalAdvance(row.text(0).trimmed()) >
-                twipsToPixels(nameWidth);
+                nameMetrics.horizontalAdvance(row.text(0).trimmed()) > twipsToPixels(nameWidth);
             d.label(240, wraps ? rule : rule + 120, nameWidth, wraps ? 495 : 255, name, kSans975);
             // Two lines high, ending at the rule below: a caption that would need
             // a third line is squeezed by the label itself, not run into the rule.
             d.label(1680, rule + 120, 3015, kRowHeight - 120, d.keep(row.utf8(1)));
             const bool wideCell = name == "Rebounding" || name == "Step Aerobics ";
-            d.label(4920, rule + 120, wideCell ? 3135 : 3015, kRowHeight - 120, d.keep(row.utf8(2)));
+            d.label(4920, rule + 120, wideCell ? 3135 : 3015, kRowHeight - 120,
+                    d.keep(row.utf8(2)));
             const bool running = name == "Running and Jogging";
             d.label(running ? 8160 : 8280, rule + 120, running || name == "Swimming" ? 1095 : 975,
                     375, d.keep(row.utf8(3)));

@@ -194,15 +194,14 @@ const std::array<WindowDesign, 26> &pageDesigns() {
         for (std::size_t i = 0; i < pages.size(); ++i) {
             const char tab = char('A' + i);
             if (const std::string_view text = noEntriesText(tab); !text.empty())
-                pages[i].controls.push_back(
-                    {.kind = ControlKind::Label,
-                     .name = names.keep(std::string(1, tab) + "Label1"),
-                     .left = kEntryLeft,
-                     .top = 960,
-                     .width = 855, // wide enough for the substitute face
-                     .height = 255,
-                     .text = text,
-                     .foreColour = kBlue});
+                pages[i].controls.push_back({.kind = ControlKind::Label,
+                                             .name = names.keep(std::string(1, tab) + "Label1"),
+                                             .left = kEntryLeft,
+                                             .top = 960,
+                                             .width = 855, // wide enough for the substitute face
+                                             .height = 255,
+                                             .text = text,
+                                             .foreColour = kBlue});
         }
         for (const PageExtra &extra : pageExtras())
             pages[std::size_t(extra.tab - 'A')].controls.push_back(extra.control);

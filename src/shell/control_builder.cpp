@@ -4,6 +4,7 @@
 #include "shell/line_control.h"
 #include "shell/pictures.h"
 #include "shell/qt_text.h"
+#include "shell/text_fitting.h"
 #include "shell/widgets/frame_box.h"
 
 #include <QAbstractButton>
@@ -12,10 +13,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextBlockFormat>
@@ -138,11 +141,14 @@ QWidget *makeTextBox(const ControlDesign &c, QWidget *parent) {
     return box;
 }
 
-// A label shows the lines of its caption that fit its height; the top of a
-// line cut off at the bottom edge would show as stray marks.
+// A label shows the lines of its caption that fit its height, each whole,
+// descenders included; a line cut off at the bottom edge would show as stray
+// marks.
 class WholeLineLabel : public QLabel {
 public:
     using QLabel::QLabel;
+
+    ShownCaption shown() { return {.fit = laidOut(textArea()), .area = textArea()}; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override {
@@ -162,8 +168,47 @@ protected:
         if (std::exchange(squeezeWaiting_, false))
             fit();
     }
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QRect area = textArea();
+        const TextFit &shown = laidOut(area);
+        QStyleOption option;
+        option.initFrom(this);
+        painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+        drawCaption(painter, shown, area.topLeft(), area.width(), alignment());
+    }
 
 private:
+    // Where the text goes: the contents, less the indent a framed label
+    // keeps at its side; the first line stands at the top of the contents.
+    QRect textArea() const {
+        QRect area = contentsRect();
+        int indent = this->indent();
+        if (indent < 0 && frameWidth() > 0)
+            indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+        if (indent > 0) {
+            if (alignment() & Qt::AlignLeft)
+                area.setLeft(area.left() + indent);
+            if (alignment() & Qt::AlignRight)
+                area.setRight(area.right() - indent);
+        }
+        return area;
+    }
+
+    // The caption as the label's font sets it in `area`, decided once for
+    // this text, font and size.
+    const TextFit &laidOut(const QRect &area) {
+        if (!fit_.layout || fitText_ != text() || fitFont_ != font() || fitSize_ != area.size()) {
+            fit_ = fitText(font(), text(), area.size(),
+                           wordWrap() ? Fitting::WrappedLines : Fitting::EachLine, 1);
+            fitText_ = text();
+            fitFont_ = font();
+            fitSize_ = area.size();
+        }
+        return fit_;
+    }
+
     // A window settles its labels' sizes and fonts before it shows them: the
     // squeeze waits for the label to be shown, and is judged once then.
     void fit() {
@@ -171,80 +216,40 @@ private:
             squeezeToFit();
         else
             squeezeWaiting_ = true;
-        keepWholeLines();
-    }
-
-    // Whether every line of the caption shows, down to its baseline, in `font`,
-    // measured in fractions of a pixel as the label lays the text out.
-    bool showsWhole(const QFont &font) const {
-        const QFontMetricsF metrics(font);
-        const qreal width = contentsRect().width();
-        const qreal room = height() - 2 * frameWidth();
-        if (!text().contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text()) <= width)
-            return metrics.ascent() <= room; // one line, the usual case
-        const QRectF needed = metrics.boundingRect(QRectF(0, 0, width, 1e6),
-                                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                                   text());
-        return needed.width() <= width && needed.height() - metrics.descent() <= room;
     }
 
     // Captions were set for a narrower face than the one standing in for it: one
     // that would lose its last words is squeezed sideways a little instead. It
     // is judged afresh from the unsqueezed font at every size.
     void squeezeToFit() {
-        constexpr int kLeastStretch = 80; // narrower would no longer read easily
-        if (!wordWrap() || text().isEmpty() || contentsRect().width() <= 0)
+        const QRect area = textArea();
+        if (!wordWrap() || text().isEmpty() || area.width() <= 0)
             return;
         const QFont unsqueezed = unsqueezed_.value_or(font());
+        const TextFit fit = fitText(unsqueezed, text(), area.size(), Fitting::WrappedLines);
         QFont chosen = unsqueezed;
-        if (!showsWhole(unsqueezed)) {
-            QFont narrower = unsqueezed;
-            const int from = narrower.stretch() == QFont::AnyStretch ? 100 : narrower.stretch();
-            for (int stretch = from - 1; stretch >= kLeastStretch; --stretch) {
-                narrower.setStretch(stretch);
-                if (showsWhole(narrower)) {
-                    chosen = narrower;
-                    break;
-                }
-            }
+        if (fit.stretch() != (unsqueezed.stretch() == QFont::AnyStretch ? 100 : unsqueezed.stretch()))
+            chosen.setStretch(fit.stretch());
+        if (chosen != font()) {
+            unsqueezed_ = unsqueezed;
+            squeezing_ = true;
+            setFont(chosen);
+            squeezing_ = false;
         }
-        if (chosen == font())
-            return;
-        unsqueezed_ = unsqueezed;
-        squeezing_ = true;
-        setFont(chosen);
-        squeezing_ = false;
-    }
-
-    // The height that `lines` lines of text take, laid out as the label lays them out.
-    int linesHeight(int lines) const {
-        QString text = QStringLiteral("X");
-        for (int n = 1; n < lines; ++n)
-            text += QStringLiteral("\nX");
-        return fontMetrics().boundingRect(QRect(0, 0, 1000, 1000000), Qt::AlignTop, text).height();
-    }
-
-    // A line counts as shown when its letters down to the baseline fit; a
-    // line with less in view is hidden. Text is drawn clipped to the
-    // contents, so a bottom margin hides it.
-    void keepWholeLines() {
-        const int one = linesHeight(1);
-        const int belowBaseline = one - fontMetrics().ascent();
-        const auto fits = [&](int lines) { return linesHeight(lines) - belowBaseline <= height(); };
-        const int pitch = std::max(1, linesHeight(2) - one);
-        int lines = std::max(1, 1 + (height() - one) / pitch);
-        while (lines > 1 && !fits(lines))
-            --lines;
-        while (fits(lines + 1))
-            ++lines;
-        QMargins margins = contentsMargins(); // a window may narrow the text area
-        margins.setBottom(std::max(0, height() - linesHeight(lines)));
-        setContentsMargins(margins);
+        // What was decided is what shows: the paint lays nothing out again.
+        fit_ = fit;
+        fitText_ = text();
+        fitFont_ = font();
+        fitSize_ = area.size();
     }
 
     std::optional<QFont> unsqueezed_;
     bool squeezing_ = false;
     bool squeezeWaiting_ = false;
+    TextFit fit_;
+    QString fitText_;
+    QFont fitFont_;
+    QSize fitSize_;
 };
 
 QWidget *makeLabel(const ControlDesign &c, QWidget *parent) {
@@ -371,8 +376,6 @@ Qt::FocusPolicy focusPolicy(const ControlDesign &c) {
 OptionCaption optionCaption(const QRadioButton &button) {
     // The classic buttons set their captions this close to the circle.
     constexpr int kCaptionGap = 4;
-    // Squeezed further, a caption would no longer read easily; it is cut instead.
-    constexpr double kLeastSqueeze = 0.8;
     QStyleOptionButton option;
     option.initFrom(&button);
     const QStyle *style = button.style();
@@ -382,13 +385,15 @@ OptionCaption optionCaption(const QRadioButton &button) {
     area.setLeft(std::min(area.left(), indicator.right() + 1 + kCaptionGap));
     // A word wider than the room left would be cut at the button's edge: the
     // substitute faces run wider than the faces the designs were sized for.
-    const QFontMetricsF metrics(button.font());
-    double widest = 0;
-    for (const QString &word : button.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
     const double squeeze =
-        widest > area.width() ? std::max(kLeastSqueeze, area.width() / widest) : 1.0;
+        fitText(button.font(), button.text(), area.size(), Fitting::EachWord).condensing;
     return {.area = area, .squeeze = squeeze};
+}
+
+std::optional<ShownCaption> shownCaption(QLabel &label) {
+    if (auto *whole = dynamic_cast<WholeLineLabel *>(&label))
+        return whole->shown();
+    return std::nullopt;
 }
 
 QString contentText(std::string_view resource) {

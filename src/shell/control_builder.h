@@ -1,11 +1,14 @@
 #pragma once
 
+#include "shell/text_fitting.h"
 #include "shell/window_design.h"
 
 #include <QRect>
 #include <QString>
+#include <optional>
 #include <vector>
 
+class QLabel;
 class QRadioButton;
 class QWidget;
 
@@ -23,6 +26,14 @@ struct OptionCaption {
     double squeeze = 1;
 };
 OptionCaption optionCaption(const QRadioButton &button);
+
+// How a label built here shows its caption at its present size and font,
+// and the area of the label its lines are set in; nothing for other labels.
+struct ShownCaption {
+    TextFit fit;
+    QRect area;
+};
+std::optional<ShownCaption> shownCaption(QLabel &label);
 
 // The text of a content resource, as stored.
 QString contentText(std::string_view resource);

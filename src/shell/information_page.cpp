@@ -1,9 +1,9 @@
 #include "shell/information_page.h"
 
-#include "shell/label_fitting.h"
 #include "shell/colours.h"
 #include "shell/design_strings.h"
 #include "shell/designed_window.h"
+#include "shell/label_fitting.h"
 
 #include <QFontMetricsF>
 #include <QPlainTextEdit>

@@ -1,7 +1,8 @@
 #include "shell/label_fitting.h"
 
+#include "shell/text_fitting.h"
+
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -13,29 +14,17 @@
 namespace tavelin {
 namespace {
 
-constexpr int kNarrowest = 60; // per cent of the normal width
-
-// The words of each line must show; a dot leader may run out of the label.
-qreal widestLine(const QLabel &label, const QFont &font) {
+// The entries of a column, without the dot leaders that may run out of it.
+QString entries(const QLabel &label) {
     static const QRegularExpression leader(QStringLiteral("\\s*\\.{2,}\\s*$"));
-    const QFontMetricsF metrics(font);
-    qreal widest = 0;
-    for (QString line : label.text().split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(line.remove(leader)));
-    return widest;
+    QStringList lines = label.text().split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line.remove(leader);
+    return lines.join(QLatin1Char('\n'));
 }
 
 int stretchToFitWidth(const QLabel &label) {
-    QFont font = label.font();
-    // Widths scale nearly in proportion: start from the ratio, then make sure.
-    const qreal widest = widestLine(label, font);
-    const int start = widest > label.width() ? int(100 * label.width() / widest) : 100;
-    for (int stretch = start; stretch > kNarrowest; --stretch) {
-        font.setStretch(stretch);
-        if (widestLine(label, font) <= label.width())
-            return stretch;
-    }
-    return kNarrowest;
+    return fitText(label.font(), entries(label), label.size(), Fitting::EachLine).stretch();
 }
 
 // Paints a label's lines a fixed pitch apart, as the design's face set them,
@@ -44,6 +33,7 @@ class LinePitch : public QObject {
 public:
     LinePitch(QLabel *label, int pitch) : QObject(label), pitch_(pitch) {
         label->installEventFilter(this);
+        label->setProperty("tableColumn", true); // painted here, not by the label
     }
 
 protected:

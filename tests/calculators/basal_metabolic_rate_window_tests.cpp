@@ -74,7 +74,6 @@ void BasalMetabolicRateWindowTests::opensFromItsMenuCommandWithEverythingEmpty()
     QVERIFY(!textOf(w, "Text4").isEmpty());
 }
 
-
 void BasalMetabolicRateWindowTests::controlsLookAsDesigned() {
     DesignedWindow *w = open();
     const QColor black = mainWindow()->palette().color(QPalette::WindowText);

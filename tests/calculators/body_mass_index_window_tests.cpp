@@ -68,7 +68,6 @@ void BodyMassIndexWindowTests::opensFromItsMenuCommandWithEverythingEmpty() {
     QVERIFY(!textOf(w, "Label7").isEmpty() && !textOf(w, "Label29").isEmpty());
 }
 
-
 void BodyMassIndexWindowTests::controlsLookAsDesigned() {
     DesignedWindow *w = open();
     const QColor grey(0xC0, 0xC0, 0xC0);

@@ -140,7 +140,6 @@ void VitaminMineralRequirementsWindowTests::opensWithFocusOnTheSexGroupAndTabsIn
     QCOMPARE(QApplication::focusWidget(), control(w, "Option2"));
 }
 
-
 void VitaminMineralRequirementsWindowTests::resultRowsAsDesigned_data() {
     QTest::addColumn<int>("row");
     for (int i = 0; i < int(std::size(kResultRows)); ++i)

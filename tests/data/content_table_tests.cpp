@@ -40,8 +40,8 @@ TEST(ContentTableDeathTest, AMalformedRowStopsTheProgramNamingTheLine) {
 
 TEST(ContentTableDeathTest, ANumberFieldTakesDigitsOnly) {
     for (const char *field : {"", "-", "12x", " 12", "1.5", "+3", "99999999999"}) {
-        const auto rows = parseContentTable(QStringLiteral("x\t") + QString::fromUtf8(field), 2,
-                                            "table");
+        const auto rows =
+            parseContentTable(QStringLiteral("x\t") + QString::fromUtf8(field), 2, "table");
         EXPECT_DEATH(rows[0].number(1), "table:1: field 2") << field;
     }
 }

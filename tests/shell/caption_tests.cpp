@@ -6,11 +6,54 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QTextLayout>
+#include <cmath>
 
 using namespace tavelin;
 
 namespace {
+
+// Every line a label shows lies whole within the label, descenders included,
+// and none runs past its sides; lines are left out only where the height has
+// no room for them. Returns what is wrong, or nothing.
+QString cutText(QLabel &label) {
+    if (!label.isVisible() || label.text().isEmpty() || label.property("tableColumn").toBool())
+        return {};
+    const std::optional<ShownCaption> shown = shownCaption(label);
+    if (!shown)
+        return QStringLiteral("not a label of the window's own kind");
+    const TextFit &fit = shown->fit;
+    const QRect area = shown->area;
+    const QFontMetricsF metrics(label.font());
+    if (label.width() < metrics.averageCharWidth())
+        return {}; // a hairline, designed to show no text
+    const QString what = label.objectName() + QStringLiteral(": ") + label.text();
+    for (int i = 0; i < fit.shownLines; ++i) {
+        const QTextLine line = fit.layout->lineAt(i);
+        const QString text = label.text().mid(line.textStart(), line.textLength());
+        if (line.naturalTextWidth() > area.width() + 0.5)
+            return QStringLiteral("cut at the side: ") + what;
+        const qreal top = area.top() + line.y();
+        const qreal bottom = top + line.ascent() + line.descent();
+        if (fit.shownLines == 1 && bottom > area.bottom() + 1) {
+            // A lone line taller than the label: its letters still show whole.
+            const QRectF ink = metrics.tightBoundingRect(text).translated(0, top + line.ascent());
+            if (ink.top() < -0.5 || ink.bottom() > label.height() + 0.5)
+                return QStringLiteral("lone line cut: ") + what;
+        } else if (top < area.top() || bottom > area.bottom() + 1 + 0.01) {
+            return QStringLiteral("line %1 cut: ").arg(i + 1) + what;
+        }
+    }
+    if (fit.shownLines < fit.lineCount) {
+        // The next line could not stand whole below the shown ones, even closed up.
+        const qreal pitch = std::floor(metrics.lineSpacing());
+        if (fit.shownLines * pitch + metrics.height() <= area.height())
+            return QStringLiteral("a line with room left out: ") + what;
+    }
+    return {};
+}
 
 double widestWord(const QRadioButton &option) {
     const QFontMetricsF metrics(option.font());
@@ -37,6 +80,9 @@ private slots:
     void captionsThatFitAreNotSqueezed();
     void everyLabelShowsItsWholeCaption_data() { everyOptionCaptionShowsWhole_data(); }
     void everyLabelShowsItsWholeCaption();
+    void noLabelTextIsCutAtItsEdges_data() { everyOptionCaptionShowsWhole_data(); }
+    void noLabelTextIsCutAtItsEdges();
+    void resultsAreNotCutInTheirBorderedLabels();
 };
 
 void CaptionTests::everyOptionCaptionShowsWhole_data() {
@@ -109,6 +155,49 @@ void CaptionTests::everyLabelShowsItsWholeCaption() {
         QVERIFY2(needed.width() <= area.width() + 0.5, qPrintable(what));
         QVERIFY2(needed.height() - metrics.descent() <= label->height() - 2 * label->frameWidth() + 0.5,
                  qPrintable(what));
+    }
+    w->unload();
+}
+
+
+void CaptionTests::noLabelTextIsCutAtItsEdges() {
+    QFETCH(QString, form);
+    DesignedWindow *w = openWindow(qPrintable(form));
+    QVERIFY(w);
+    auto *tabs = w->findChild<QTabWidget *>();
+    for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
+        if (tabs) {
+            tabs->setCurrentIndex(tab);
+            settle();
+        }
+        for (QLabel *label : w->findChildren<QLabel *>()) {
+            const QString fault = cutText(*label);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+    }
+    w->unload();
+}
+
+// The values of the requirements window come into short bordered labels,
+// one line each, at the top of the label as designed.
+void CaptionTests::resultsAreNotCutInTheirBorderedLabels() {
+    DesignedWindow *w = openWindow("Form55");
+    QVERIFY(w);
+    choose(w, "Option1");
+    setText(w, "Text1", QStringLiteral("30"));
+    choose(w, "Option6");
+    click(w, "Command1");
+    auto *value = w->findChild<QLabel *>(QStringLiteral("Label67"));
+    QVERIFY(value);
+    QVERIFY(!value->text().isEmpty());
+    const std::optional<ShownCaption> shown = shownCaption(*value);
+    QVERIFY(shown);
+    QCOMPARE(shown->fit.shownLines, 1);
+    QCOMPARE(shown->fit.layout->lineAt(0).y(), 0.0);
+    QCOMPARE(shown->area.top(), value->frameWidth());
+    for (QLabel *label : w->findChildren<QLabel *>()) {
+        const QString fault = cutText(*label);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
     w->unload();
 }

@@ -59,8 +59,8 @@ void DesignTests::everyControlAsDesigned() {
             const QList<QWidget *> found = w->clientArea()->findChildren<QWidget *>(control);
             QVERIFY2(found.size() == 1, qPrintable(control + " is not there once"));
             QWidget *widget = found.front();
-            const QString container = c.container.empty() ? QStringLiteral("clientArea")
-                                                          : text(c.container);
+            const QString container =
+                c.container.empty() ? QStringLiteral("clientArea") : text(c.container);
             QVERIFY2(widget->parentWidget(), qPrintable(control));
             QCOMPARE(widget->parentWidget()->objectName() + " > " + control,
                      container + " > " + control);

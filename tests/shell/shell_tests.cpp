@@ -25,7 +25,8 @@ void flatten(const std::vector<MenuItemDesign> &items, const QString &path,
         rows << &item;
         paths << path;
         if (item.isDropDown()) {
-            QString caption = QString::fromUtf8(item.caption.data(), qsizetype(item.caption.size()));
+            QString caption =
+                QString::fromUtf8(item.caption.data(), qsizetype(item.caption.size()));
             caption.remove(QLatin1Char('&'));
             flatten(item.items, path.isEmpty() ? caption : path + " > " + caption, rows, paths);
         }
