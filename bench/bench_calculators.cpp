@@ -42,7 +42,6 @@ BENCHMARK(WriteTypicalNumbers);
 void PressCalculate(benchmark::State &state, const char *form,
                     std::initializer_list<std::pair<const char *, const char *>> boxes,
                     std::initializer_list<const char *> options) {
-    tavelin::registerAllWindows();
     tavelin::DesignedWindow *window =
         tavelin::WindowRegistry::instance().open(form, nullptr, false);
     settle();
@@ -72,7 +71,6 @@ BENCHMARK_CAPTURE(PressCalculate, EnergyRequirements, "Form56",
 // One conversion press of a converter, after its mode button where it has one.
 void PressConvert(benchmark::State &state, const char *form, const char *mode, const char *box,
                   const char *typed, const char *button) {
-    tavelin::registerAllWindows();
     tavelin::DesignedWindow *window =
         tavelin::WindowRegistry::instance().open(form, nullptr, false);
     settle();

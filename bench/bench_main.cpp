@@ -1,5 +1,7 @@
+#include "app/all_windows.h"
 #include "shell/application.h"
 #include "shell/beep.h"
+#include "shell/window_registry.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -11,6 +13,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     tavelin::setUpApplication(app);
     tavelin::setBeepHook([] {});
+    tavelin::registerAllWindows(tavelin::WindowRegistry::instance());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

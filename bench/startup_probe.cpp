@@ -4,8 +4,10 @@
 //   startup_probe menu      the same with a one-item menu bar, so its fonts load
 // Timed from outside, as a whole process, by bench_opening.
 
+#include "app/all_windows.h"
 #include "shell/application.h"
 #include "shell/main_window.h"
+#include "shell/window_registry.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -18,6 +20,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "tavelin") == 0) {
         tavelin::setUpApplication(app);
+        tavelin::registerAllWindows(tavelin::WindowRegistry::instance());
         tavelin::MainWindow main;
         main.LoadMainWindow();
         QCoreApplication::processEvents();

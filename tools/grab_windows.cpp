@@ -10,6 +10,7 @@
 // the same pixels every run) and under a real X server to look; set
 // QT_SCALE_FACTOR=2 for 2x.
 
+#include "app/all_windows.h"
 #include "shell/application.h"
 #include "shell/control_builder.h"
 #include "shell/designed_window.h"
@@ -92,6 +93,7 @@ void play(DesignedWindow *window, const char *steps) {
 
 int grab(const QString &dir) {
     QDir().mkpath(dir);
+    registerAllWindows(WindowRegistry::instance());
     MainWindow main;
     main.LoadMainWindow();
     settle();

@@ -4,6 +4,7 @@
 #include "calculators/exercise_energy.h"
 #include "shell/beep.h"
 #include "shell/colours.h"
+#include "shell/design_strings.h"
 #include "shell/designed_window.h"
 #include "shell/table_rule.h"
 
@@ -80,12 +81,16 @@ ControlDesign namesBox(std::string_view name, int left, int width, std::string_v
 }
 
 const WindowDesign &exerciseEnergyDesign() {
-    static const std::string leftNames = ActivityNamesText(ActivityList::Left);
-    static const std::string rightNames = ActivityNamesText(ActivityList::Right);
-    static const WindowDesign design = [] {
+    static const OwnedDesign owned = [] {
+        OwnedDesign built;
+        const std::string_view leftNames =
+            built.strings.keep(ActivityNamesText(ActivityList::Left));
+        const std::string_view rightNames =
+            built.strings.keep(ActivityNamesText(ActivityList::Right));
         using enum ControlKind;
         // clang-format off
-        WindowDesign d{
+        WindowDesign &d = built.design;
+        d = WindowDesign{
             .name = "Form82",
             .controls = {
                 {.kind = Frame, .name = "Frame1",
@@ -127,9 +132,9 @@ const WindowDesign &exerciseEnergyDesign() {
         addTableRule(d, {"Line1", "Line2", 0, 1560, 9600, 1560});
         addTableRule(d, {"Line5", "Line6", 0, 5880, 9600, 5880});
         addTableRule(d, {"Line7", "Line8", 4680, 1200, 4680, 5880});
-        return d;
+        return built;
     }();
-    return design;
+    return owned.design;
 }
 
 void CalculateExerciseEnergy(DesignedWindow &window) {

@@ -1,4 +1,4 @@
-#include "library/content_rows.h"
+#include "data/content_table.h"
 #include "library/design_draft.h"
 #include "library/fixed_tables.h"
 
@@ -13,8 +13,6 @@ constexpr int kHeaderRule = 240;
 constexpr int kRowHeight = 600;
 
 const WindowDesign &overviewDesign() {
-    static const std::vector<ContentRow> rows =
-        contentRows(":/content/library/aerobic_exercises.tsv");
     static const DesignDraft draft = [] {
         DesignDraft d("Form83");
         for (int y = kHeaderRule; y <= kGridBottom; y += kRowHeight)
@@ -27,24 +25,22 @@ const WindowDesign &overviewDesign() {
         d.label(8160, 0, 1455, 255, "Energy Used", kSansBold975);
         const QFontMetrics nameMetrics(makeFont(kSans975));
         int rule = kHeaderRule;
-        for (const ContentRow &row : rows) {
-            if (row.size() != 4)
-                continue;
-            const std::string_view name = row[0];
+        for (const ContentRow &row : contentTable(":/content/library/aerobic_exercises.tsv", 4)) {
+            const std::string_view name = d.keep(row.utf8(0));
             const int nameWidth = name == "Cross Country Skiing" ? 1335 : 1215;
             // A name that wraps stands at the rule, two lines high.
             const bool wraps =
-                nameMetrics.horizontalAdvance(QString::fromStdString(row[0]).trimmed()) >
-                twipsToPixels(nameWidth);
+                nameMetrics.horizontalAdvance(row.text(0).trimmed()) > twipsToPixels(nameWidth);
             d.label(240, wraps ? rule : rule + 120, nameWidth, wraps ? 495 : 255, name, kSans975);
             // Two lines high, ending at the rule below: a caption that would need
             // a third line is squeezed by the label itself, not run into the rule.
-            d.label(1680, rule + 120, 3015, kRowHeight - 120, row[1]);
+            d.label(1680, rule + 120, 3015, kRowHeight - 120, d.keep(row.utf8(1)));
             const bool wideCell = name == "Rebounding" || name == "Step Aerobics ";
-            d.label(4920, rule + 120, wideCell ? 3135 : 3015, kRowHeight - 120, row[2]);
+            d.label(4920, rule + 120, wideCell ? 3135 : 3015, kRowHeight - 120,
+                    d.keep(row.utf8(2)));
             const bool running = name == "Running and Jogging";
             d.label(running ? 8160 : 8280, rule + 120, running || name == "Swimming" ? 1095 : 975,
-                    375, row[3]);
+                    375, d.keep(row.utf8(3)));
             rule += kRowHeight;
         }
         return d;

@@ -8,10 +8,6 @@
 
 namespace tavelin {
 
-std::string_view DesignDraft::keep(std::string text) {
-    return names_.emplace_back(std::move(text));
-}
-
 std::string_view DesignDraft::nextName(std::string_view kind, int &count) {
     return keep(std::string(kind) + std::to_string(++count));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "shell/design_strings.h"
 #include "shell/window_design.h"
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 
@@ -28,14 +28,14 @@ public:
     // white line of a horizontal rule may end elsewhere than the grey.
     void rule(int x1, int y1, int x2, int y2, std::optional<int> whiteX2 = {});
     // Keeps a text alive as long as the draft, for the designs that point into it.
-    std::string_view keep(std::string text);
+    std::string_view keep(std::string text) { return strings_.keep(std::move(text)); }
 
     WindowDesign design;
 
 private:
     std::string_view nextName(std::string_view kind, int &count);
 
-    std::deque<std::string> names_;
+    DesignStrings strings_;
     int labels_ = 0;
     int lines_ = 0;
 };

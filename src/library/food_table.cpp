@@ -1,6 +1,7 @@
 #include "library/food_table.h"
 
 #include "shell/colours.h"
+#include "shell/design_strings.h"
 #include "shell/designed_window.h"
 
 #include <QFontMetricsF>
@@ -13,8 +14,12 @@ namespace {
 // The stored leaders of a table differ by this many full stops, one tab apart.
 constexpr int kFullStopsPerTab = 18;
 
-WindowDesign tableDesign(const FoodTableDesign &table, std::string_view rows) {
-    WindowDesign design{.name = table.window, .font = table.windowFont, .controls = {}};
+// The design holds the name of its rows' resource with it.
+OwnedDesign tableDesign(const FoodTableDesign &table) {
+    OwnedDesign built;
+    WindowDesign &design = built.design;
+    design = WindowDesign{.name = table.window, .font = table.windowFont, .controls = {}};
+    const std::string_view rows = built.strings.keep(foodTableResource(table));
     design.controls.push_back({
         .kind = ControlKind::TextBox,
         .name = "Text1",
@@ -44,7 +49,7 @@ WindowDesign tableDesign(const FoodTableDesign &table, std::string_view rows) {
         .backColour = kLightGrey,
         .edge = Edge::None,
     });
-    return design;
+    return built;
 }
 
 } // namespace
@@ -58,8 +63,7 @@ DesignedWindow *makeFoodTable(const FoodTableDesign &table, QWidget *parent) {
     if (!settings)
         return nullptr;
     auto *window = new DesignedWindow(*settings, parent);
-    const std::string rows = foodTableResource(table);
-    window->build(tableDesign(table, rows));
+    window->build(tableDesign(table).design);
     if (auto *box = window->control<QPlainTextEdit>("Text1")) {
         // One tab stop per step between the standard leaders, so that rows whose
         // names end in different tab columns still bring their values to one column.
@@ -67,12 +71,6 @@ DesignedWindow *makeFoodTable(const FoodTableDesign &table, QWidget *parent) {
         box->setTabStopDistance(kFullStopsPerTab * metrics.horizontalAdvance(QLatin1Char('.')));
     }
     return window;
-}
-
-const FoodTableDesign *findFoodTable(std::string_view window) {
-    const std::span<const FoodTableDesign> tables = foodTables();
-    const auto it = std::ranges::find(tables, window, &FoodTableDesign::window);
-    return it == tables.end() ? nullptr : &*it;
 }
 
 } // namespace tavelin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/information_page.h"
+#include "shell/information_page.h"
 #include "shell/window_design.h"
 
 #include <span>
@@ -31,9 +31,6 @@ struct FoodTableDesign {
 
 // The eight tables, in window order.
 std::span<const FoodTableDesign> foodTables();
-
-// The table of `window`; nullptr when there is none.
-const FoodTableDesign *findFoodTable(std::string_view window);
 
 // The content resource holding the table's rows.
 std::string foodTableResource(const FoodTableDesign &table);

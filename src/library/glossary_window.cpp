@@ -1,15 +1,14 @@
 #include "library/glossary_window.h"
 
-#include "library/content_rows.h"
+#include "data/content_table.h"
 #include "library/lettered_tabs.h"
 #include "shell/colours.h"
 #include "shell/control_builder.h"
+#include "shell/design_strings.h"
 #include "shell/designed_window.h"
 
 #include <QFontMetrics>
 #include <array>
-#include <charconv>
-#include <deque>
 
 namespace tavelin {
 namespace {
@@ -137,12 +136,6 @@ const std::vector<PageExtra> &pageExtras() {
     return extras;
 }
 
-int twips(const std::string &field) {
-    int value = 0;
-    std::from_chars(field.data(), field.data() + field.size(), value);
-    return value;
-}
-
 // The tabs without entries say so, two of them with a full stop.
 std::string_view noEntriesText(char tab) {
     switch (tab) {
@@ -157,20 +150,27 @@ std::string_view noEntriesText(char tab) {
     }
 }
 
-// The designs of the 26 pages, built once from the stored entries.
+// The designs of the 26 pages and the strings they point into.
+struct PageDesigns {
+    std::array<WindowDesign, 26> pages;
+    DesignStrings strings;
+};
+
+// Built once from the stored entries.
 const std::array<WindowDesign, 26> &pageDesigns() {
-    static std::deque<std::string> names; // the views of the designs point here
-    static const std::array<WindowDesign, 26> designs = [] {
-        std::array<WindowDesign, 26> pages;
+    static const PageDesigns designs = [] {
+        PageDesigns built;
+        auto &pages = built.pages;
+        DesignStrings &names = built.strings;
         const QFontMetrics metrics(makeFont(kDefaultFont));
         std::array<int, 26> counts{};
         for (const GlossaryEntry &entry : glossaryEntries()) {
             const int index = entry.tab - 'A';
             const int n = ++counts[std::size_t(index)];
             const std::string prefix = std::string(1, entry.tab);
-            const std::string &term = names.emplace_back(prefix + "Term" + std::to_string(n));
-            const std::string &definition =
-                names.emplace_back(prefix + "Definition" + std::to_string(n));
+            const std::string_view term = names.keep(prefix + "Term" + std::to_string(n));
+            const std::string_view definition =
+                names.keep(prefix + "Definition" + std::to_string(n));
             auto &controls = pages[std::size_t(index)].controls;
             // The term's label is about as wide as its text.
             const int termWidth =
@@ -181,7 +181,7 @@ const std::array<WindowDesign, 26> &pageDesigns() {
                                 .top = entry.termTop,
                                 .width = termWidth,
                                 .height = 255,
-                                .text = entry.term,
+                                .text = names.keep(entry.term),
                                 .foreColour = kBlue});
             controls.push_back({.kind = ControlKind::Label,
                                 .name = definition,
@@ -189,26 +189,25 @@ const std::array<WindowDesign, 26> &pageDesigns() {
                                 .top = entry.termTop + kDefinitionBelowTerm,
                                 .width = entry.definitionWidth,
                                 .height = entry.definitionHeight,
-                                .text = entry.definition});
+                                .text = names.keep(entry.definition)});
         }
         for (std::size_t i = 0; i < pages.size(); ++i) {
             const char tab = char('A' + i);
             if (const std::string_view text = noEntriesText(tab); !text.empty())
-                pages[i].controls.push_back(
-                    {.kind = ControlKind::Label,
-                     .name = names.emplace_back(std::string(1, tab) + "Label1"),
-                     .left = kEntryLeft,
-                     .top = 960,
-                     .width = 855, // wide enough for the substitute face
-                     .height = 255,
-                     .text = text,
-                     .foreColour = kBlue});
+                pages[i].controls.push_back({.kind = ControlKind::Label,
+                                             .name = names.keep(std::string(1, tab) + "Label1"),
+                                             .left = kEntryLeft,
+                                             .top = 960,
+                                             .width = 855, // wide enough for the substitute face
+                                             .height = 255,
+                                             .text = text,
+                                             .foreColour = kBlue});
         }
         for (const PageExtra &extra : pageExtras())
             pages[std::size_t(extra.tab - 'A')].controls.push_back(extra.control);
-        return pages;
+        return built;
     }();
-    return designs;
+    return designs.pages;
 }
 
 } // namespace
@@ -216,15 +215,16 @@ const std::array<WindowDesign, 26> &pageDesigns() {
 const std::vector<GlossaryEntry> &glossaryEntries() {
     static const std::vector<GlossaryEntry> entries = [] {
         std::vector<GlossaryEntry> list;
-        for (const ContentRow &row : contentRows(":/content/library/glossary.tsv")) {
-            if (row.size() != 6 || row[0].size() != 1 || row[0][0] < 'A' || row[0][0] > 'Z')
+        for (const ContentRow &row : contentTable(":/content/library/glossary.tsv", 6)) {
+            const std::string tab = row.utf8(0);
+            if (tab.size() != 1 || tab[0] < 'A' || tab[0] > 'Z')
                 continue;
-            list.push_back({.tab = row[0][0],
-                            .term = row[1],
-                            .termTop = twips(row[2]),
-                            .definitionWidth = twips(row[3]),
-                            .definitionHeight = twips(row[4]),
-                            .definition = row[5]});
+            list.push_back({.tab = tab[0],
+                            .term = row.utf8(1),
+                            .termTop = row.number(2),
+                            .definitionWidth = row.number(3),
+                            .definitionHeight = row.number(4),
+                            .definition = row.utf8(5)});
         }
         return list;
     }();

@@ -4,8 +4,8 @@
 // the fibre table, the macronutrient chart and the second list of tips with
 // its picture. Only the page catalogue reads them.
 
-#include "library/information_page.h"
 #include "shell/colours.h"
+#include "shell/information_page.h"
 
 #include <array>
 

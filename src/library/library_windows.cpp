@@ -3,10 +3,9 @@
 #include "library/food_table.h"
 #include "library/fixed_tables.h"
 #include "library/glossary_window.h"
-#include "library/help_windows.h"
-#include "library/information_page.h"
 #include "library/page_catalogue.h"
 #include "library/table_grid.h"
+#include "shell/information_page.h"
 #include "shell/window_registry.h"
 
 namespace tavelin {
@@ -21,10 +20,6 @@ void registerLibraryWindows(WindowRegistry &registry) {
     for (const TableGridDesign &grid : tableGrids())
         registry.setFactory(grid.window,
                             [&grid](QWidget *parent) { return makeTableGrid(grid, parent); });
-    registry.setFactory("Form46", &makeAboutWindow);
-    registry.setFactory("Form4", &makeDisclaimerWindow);
-    registry.setFactory("Form95", &makeSpellingNotesWindow);
-    registry.setFactory("Form96", &makeCopyingHintsWindow);
     registry.setFactory("Form35", &makeGlossaryWindow);
     registry.setFactory("Form83", &makeAerobicOverviewWindow);
     registry.setFactory("Form87", &makeLowFatAlternativesWindow);

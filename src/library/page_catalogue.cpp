@@ -81,9 +81,4 @@ std::span<const InformationPageDesign> informationPages() {
     return kPages;
 }
 
-const InformationPageDesign *findInformationPage(std::string_view window) {
-    const auto it = std::ranges::find(kPages, window, &InformationPageDesign::window);
-    return it == kPages.end() ? nullptr : &*it;
-}
-
 } // namespace tavelin

@@ -1,5 +1,6 @@
 #include "library/table_grid.h"
 
+#include "data/content_table.h"
 #include "library/design_draft.h"
 #include "shell/colours.h"
 #include "shell/control_builder.h"
@@ -100,21 +101,15 @@ std::span<const TableGridDesign> tableGrids() {
 
 std::vector<GridRow> gridRows(const TableGridDesign &grid) {
     std::vector<GridRow> rows;
-    const QString text = contentText(grid.rows);
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList f = line.split(QLatin1Char('\t'));
-        if (f.size() != 8)
-            continue;
-        rows.push_back({.name = f[0],
-                        .colour = namedColour(f[1]),
-                        .top = f[2].toInt(),
-                        .deficiencyHeight = f[3].toInt(),
-                        .overdoseHeight = f[4].toInt(),
-                        .ruleUnder = f[5].toInt(),
-                        .deficiency = f[6],
-                        .overdose = f[7]});
+    for (const ContentRow &row : contentTable(grid.rows, 8)) {
+        rows.push_back({.name = row.text(0),
+                        .colour = namedColour(row.text(1)),
+                        .top = row.number(2),
+                        .deficiencyHeight = row.number(3),
+                        .overdoseHeight = row.number(4),
+                        .ruleUnder = row.number(5),
+                        .deficiency = row.text(6),
+                        .overdose = row.text(7)});
     }
     return rows;
 }

@@ -1,4 +1,4 @@
-#include "library/content_rows.h"
+#include "data/content_table.h"
 #include "library/design_draft.h"
 #include "library/fixed_tables.h"
 #include "shell/colours.h"
@@ -28,9 +28,9 @@ constexpr std::array<RulePlace, 7> kRules{{
 }};
 
 const WindowDesign &rulesDesign() {
-    static const std::vector<ContentRow> rows =
-        contentRows(":/content/library/weight_loss_rules.tsv");
     static const DesignDraft draft = [] {
+        const std::vector<ContentRow> rows =
+            contentTable(":/content/library/weight_loss_rules.tsv", 2);
         DesignDraft d("Form88");
         d.label(120, 0, 1095, 375, "The Rules",
                 FontSpec{.face = "Comic Sans MS", .points = 12, .underline = true}, kRed);
@@ -39,12 +39,11 @@ const WindowDesign &rulesDesign() {
             .face = "Comic Sans MS", .points = 9.75, .bold = true, .italic = true};
         for (std::size_t i = 0; i < kRules.size() && i < rows.size(); ++i) {
             const RulePlace &place = kRules[i];
-            if (rows[i].size() != 2)
-                continue;
             // Taller than its line, so that the substitute circle shows whole.
             d.label(240, place.top, 255, 375, place.numeral, kNumeral, kRed);
-            d.label(720, place.top, 8535, 255, rows[i][0], kHeading, kRed);
-            d.label(720, place.top + 240, place.paragraphWidth, place.paragraphHeight, rows[i][1]);
+            d.label(720, place.top, 8535, 255, d.keep(rows[i].utf8(0)), kHeading, kRed);
+            d.label(720, place.top + 240, place.paragraphWidth, place.paragraphHeight,
+                    d.keep(rows[i].utf8(1)));
         }
         return d;
     }();

@@ -1,7 +1,6 @@
 #include "quiz/play_again_dialog.h"
 
 #include "quiz/quiz_session.h"
-#include "quiz/quiz_window.h"
 #include "shell/beep.h"
 #include "shell/designed_window.h"
 #include "shell/window_registry.h"
@@ -55,9 +54,8 @@ const WindowDesign &playAgainDesign() {
 
 void PlayAgainYes(DesignedWindow *dialog) {
     beep();
+    // The quiz that asked puts itself back to its start (see askToPlayAgain).
     dialog->unload();
-    if (DesignedWindow *quiz = WindowRegistry::instance().find("Form36"))
-        putQuizBackToStart(quiz);
 }
 
 void PlayAgainNo(DesignedWindow *dialog) {
@@ -81,7 +79,8 @@ DesignedWindow *makePlayAgainDialog(QWidget *parent) {
     return dialog;
 }
 
-void askToPlayAgain(DesignedWindow *quiz, std::function<void(bool answered)> afterwards) {
+void askToPlayAgain(DesignedWindow *quiz, std::function<void()> onYes,
+                    std::function<void(bool answered)> afterwards) {
     DesignedWindow *dialog = WindowRegistry::instance().open("Form39", quiz, true);
     if (!dialog)
         return;
@@ -89,6 +88,11 @@ void askToPlayAgain(DesignedWindow *quiz, std::function<void(bool answered)> aft
     for (const char *button : {"Command1", "Command2"})
         QObject::connect(dialog->control<QPushButton>(button), &QPushButton::clicked, dialog,
                          [answered] { *answered = true; });
+    QObject::connect(dialog->control<QPushButton>("Command1"), &QPushButton::clicked, dialog,
+                     [quiz, onYes = std::move(onYes)] {
+                         if (!quiz->isClosing())
+                             onYes();
+                     });
     // No nested event loop: the rest of the Question command runs when the
     // dialog is destroyed. The client area is the quiz's first child, so it
     // goes (and the connection with it) before a dying quiz takes the

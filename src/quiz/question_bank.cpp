@@ -1,33 +1,18 @@
 #include "quiz/question_bank.h"
 
-#include <QFile>
-#include <QList>
+#include "data/content_table.h"
 
 namespace tavelin {
 
 const QuestionBank &QuestionBank::standard() {
-    static const QuestionBank bank = [] {
-        QFile file(QStringLiteral(":/content/quiz/questions.tsv"));
-        return file.open(QIODevice::ReadOnly) ? fromTsv(file.readAll()) : QuestionBank();
-    }();
+    static const QuestionBank bank = fromRows(contentTable(":/content/quiz/questions.tsv", 3));
     return bank;
 }
 
-QuestionBank QuestionBank::fromTsv(const QByteArray &text) {
+QuestionBank QuestionBank::fromRows(const std::vector<ContentRow> &rows) {
     QuestionBank bank;
-    for (QByteArray line : text.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() != 3)
-            continue;
-        bool isNumber = false;
-        const int number = fields[0].toInt(&isNumber);
-        if (!isNumber)
-            continue;
-        bank.entries_.push_back(
-            {number, QString::fromUtf8(fields[1]), QString::fromUtf8(fields[2])});
-    }
+    for (const ContentRow &row : rows)
+        bank.entries_.push_back({row.number(0), row.text(1), row.text(2)});
     return bank;
 }
 

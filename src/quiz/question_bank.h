@@ -5,6 +5,8 @@
 
 namespace tavelin {
 
+class ContentRow;
+
 // The quiz's fixed questions and the answers it expects, in the order asked.
 class QuestionBank {
 public:
@@ -17,9 +19,8 @@ public:
     // The 200 entries compiled into the program.
     static const QuestionBank &standard();
 
-    // One entry a line: number TAB question TAB answer. Lines of another
-    // shape are skipped, so a damaged bank is short rather than garbled.
-    static QuestionBank fromTsv(const QByteArray &text);
+    // One entry a row: number, question, answer.
+    static QuestionBank fromRows(const std::vector<ContentRow> &rows);
 
     int size() const { return int(entries_.size()); }
     const std::vector<Entry> &entries() const { return entries_; }

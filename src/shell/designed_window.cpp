@@ -68,6 +68,7 @@ void DesignedWindow::build(const WindowDesign &design) {
     Q_ASSERT_X(design.name == settings_.name, "DesignedWindow::build", "design of another window");
     setFont(makeFont(design.font));
     tabOrder_ = buildControls(design, client_);
+    designs_.push_back(designStrings_.copy(design));
 }
 
 QMenuBar *DesignedWindow::addMenuBar(const std::vector<MenuItemDesign> &items,

@@ -42,7 +42,6 @@ MainWindow::MainWindow() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavelin"));
     setWindowIcon(appIcon());
-    registerAllWindows();
 
     menuBar()->setNativeMenuBar(false);
     buildMenuBar(menuBar(), mainMenu(), [this](const MenuItemDesign &item) { OpenFromMenu(item); });

@@ -43,7 +43,4 @@ private:
                                                 // so a dying one is never downcast
 };
 
-// Registers the factories of every subsystem's windows.
-void registerAllWindows();
-
 } // namespace tavelin

@@ -1,4 +1,3 @@
-#include "design_rows.h"
 #include "support/window_test.h"
 
 #include "shell/control_builder.h"
@@ -14,45 +13,8 @@
 #include <QTest>
 
 using namespace tavelin;
-using tavelin::test::ControlRow;
 
 namespace {
-
-const ControlRow kControls[] = {
-    {"Text4", "", 120, 120, 7575, 1815, nullptr},
-    {"Frame1", "", 120, 1920, 7455, 4335, "Calculate Your BMR and Daily Energy Expenditure"},
-    {"Frame2", "Frame1", 240, 240, 3015, 975, "Weight "},
-    {"Text1", "Frame2", 240, 360, 1095, 375, ""},
-    {"Option1", "Frame2", 1560, 240, 735, 255, "lb's"},
-    {"Option2", "Frame2", 1560, 600, 735, 255, "kg's"},
-    {"Frame3", "Frame1", 240, 1440, 3015, 1215, "Height "},
-    {"Text2", "Frame3", 240, 480, 1095, 375, ""},
-    {"Option3", "Frame3", 1560, 240, 1335, 495, "Feet/Inch's       (#'##)"},
-    {"Option4", "Frame3", 1560, 840, 735, 255, "cm's"},
-    {"Frame4", "Frame1", 3360, 120, 2415, 2535, "Activity Level "},
-    {"Option5", "Frame4", 240, 360, 1335, 255, " Sedentary"},
-    {"Option6", "Frame4", 240, 720, 1095, 255, " Inactive"},
-    {"Option7", "Frame4", 240, 1080, 1695, 255, " Slightly Active"},
-    {"Option8", "Frame4", 240, 1440, 2055, 255, " Moderately Active"},
-    {"Option9", "Frame4", 240, 1800, 1455, 255, " Very Active"},
-    {"Option10", "Frame4", 240, 2160, 1815, 255, "Extremely Active"},
-    {"Frame8", "Frame1", 5880, 120, 1455, 1095, "Gender "},
-    {"Option11", "Frame8", 240, 360, 1095, 255, "Female"},
-    {"Option12", "Frame8", 240, 720, 975, 255, "Male"},
-    {"Frame10", "Frame1", 5880, 1320, 1455, 855, "Age "},
-    {"Text6", "Frame10", 360, 240, 735, 375, ""},
-    {"Frame9", "Frame1", 5880, 2280, 1455, 1095, "Measure "},
-    {"Option13", "Frame9", 240, 360, 975, 255, "kj's"},
-    {"Option14", "Frame9", 240, 720, 975, 255, "cals"},
-    {"Command1", "Frame1", 240, 2880, 3735, 495, "Calculate"},
-    {"Command2", "Frame1", 4200, 2880, 1575, 495, "Clear"},
-    {"Frame5", "Frame1", 240, 3480, 3015, 735, ""},
-    {"Label11", "Frame5", 120, 120, 2775, 375, "Your Basal Metabolic Rate is"},
-    {"Text3", "Frame5", 720, 360, 1695, 255, ""},
-    {"Frame7", "Frame1", 3360, 3480, 3975, 735, ""},
-    {"Label13", "Frame7", 120, 120, 3615, 255, "Your TOTAL Daily Energy Expenditure is"},
-    {"Text5", "Frame7", 1080, 360, 1815, 255, ""},
-};
 
 const char *const kInputBoxes[] = {"Text1", "Text2", "Text3", "Text5", "Text6"};
 
@@ -70,8 +32,6 @@ private slots:
     void cleanup() { stopProgram(); }
 
     void opensFromItsMenuCommandWithEverythingEmpty();
-    void controlsAsDesigned_data() { tavelin::test::addControlRows(kControls); }
-    void controlsAsDesigned();
     void controlsLookAsDesigned();
     void workedExamples_data();
     void workedExamples();
@@ -112,17 +72,6 @@ void BasalMetabolicRateWindowTests::opensFromItsMenuCommandWithEverythingEmpty()
     QCOMPARE(chosenOptions(w), QStringList());
     QCOMPARE(textOf(w, "Text4"), contentText(":/content/calculators/bmr_intro.txt"));
     QVERIFY(!textOf(w, "Text4").isEmpty());
-}
-
-void BasalMetabolicRateWindowTests::controlsAsDesigned() {
-    DesignedWindow *w = open();
-    if (QString::fromLatin1(QTest::currentDataTag()) == "Text4") {
-        // Its text is the paragraph, checked on its own.
-        QFETCH(QRect, geometry);
-        QCOMPARE(control(w, "Text4")->geometry(), geometry);
-        return;
-    }
-    tavelin::test::verifyControlRow(w);
 }
 
 void BasalMetabolicRateWindowTests::controlsLookAsDesigned() {

@@ -1,4 +1,3 @@
-#include "design_rows.h"
 #include "support/window_test.h"
 
 #include "calculators/vitamin_mineral_requirements.h"
@@ -15,29 +14,8 @@
 #include <QTextLayout>
 
 using namespace tavelin;
-using tavelin::test::ControlRow;
 
 namespace {
-
-const ControlRow kControls[] = {
-    {"Frame1", "", 120, 120, 1695, 1095, "Gender "},
-    {"Option1", "Frame1", 240, 240, 1215, 255, "Female"},
-    {"Option2", "Frame1", 240, 600, 1095, 255, "Male"},
-    {"Frame2", "", 2160, 120, 1695, 1095, "Age (years) "},
-    {"Text1", "Frame2", 480, 360, 735, 375, ""},
-    {"Frame3", "", 4200, 120, 1815, 1095, "Status"},
-    {"Option6", "Frame3", 240, 240, 1095, 255, "Normal"},
-    {"Option7", "Frame3", 240, 480, 1215, 255, "Pregnant"},
-    {"Option8", "Frame3", 240, 720, 1215, 255, "Lactating"},
-    {"Frame11", "", 120, 1320, 2895, 3615, "Vitamins "},
-    {"Frame12", "", 3120, 1320, 2895, 3615, "Minerals "},
-    {"Command1", "", 120, 5040, 1695, 495, "Calculate"},
-    {"Command2", "", 1920, 5040, 1695, 495, "Clear"},
-    {"Label59", "", 3840, 5040, 2295, 495,
-     "µg °'  = microgram retinol equivalents mg °² = milligram alpha tocopherol                "
-     "equivalents."},
-    {"Label41", "Frame11", 2520, 1320, 15, 255, "Label41"},
-};
 
 // A row of the result frames as the user reads it: name, value label, unit.
 struct ResultRow {
@@ -104,8 +82,6 @@ private slots:
 
     void opensFromItsMenuCommandInItsDesignState();
     void opensWithFocusOnTheSexGroupAndTabsInOrder();
-    void controlsAsDesigned_data() { tavelin::test::addControlRows(kControls); }
-    void controlsAsDesigned();
     void resultRowsAsDesigned_data();
     void resultRowsAsDesigned();
     void controlsLookAsDesigned();
@@ -162,10 +138,6 @@ void VitaminMineralRequirementsWindowTests::opensWithFocusOnTheSexGroupAndTabsIn
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), control(w, "Option2"));
-}
-
-void VitaminMineralRequirementsWindowTests::controlsAsDesigned() {
-    tavelin::test::verifyControlRow(open());
 }
 
 void VitaminMineralRequirementsWindowTests::resultRowsAsDesigned_data() {

@@ -1,3 +1,4 @@
+#include "support/catalogue_rows.h"
 #include "support/window_test.h"
 
 #include "library/food_table.h"
@@ -19,6 +20,7 @@
 #include <optional>
 
 using namespace tavelin;
+using tavelin::test::findFoodTable;
 
 namespace {
 

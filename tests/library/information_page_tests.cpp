@@ -1,9 +1,10 @@
+#include "support/catalogue_rows.h"
 #include "support/text_layout.h"
 #include "support/window_test.h"
 
-#include "library/help_windows.h"
 #include "library/page_catalogue.h"
 #include "shell/control_builder.h"
+#include "shell/help_windows.h"
 #include "shell/window_registry.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <set>
 
 using namespace tavelin;
+using tavelin::test::findInformationPage;
 using tavelin::test::lastTextLineBottom;
 
 namespace {

@@ -1,3 +1,4 @@
+#include "data/content_table.h"
 #include "quiz/question_bank.h"
 
 #include <gtest/gtest.h>
@@ -313,13 +314,12 @@ TEST(QuestionBank, HasNoEntryOutsideOneToTwoHundred) {
     }
 }
 
-TEST(QuestionBank, ReadsLinesWithOrWithoutCarriageReturnsAndSkipsDamagedOnes) {
-    const QuestionBank read = QuestionBank::fromTsv("1\tFirst  (5) ?\tFirst\r\n"
-                                                    "no tabs here\n"
-                                                    "x\tnot numbered\tX\n"
-                                                    "2\ttoo\tmany\tfields\n"
-                                                    "\n"
-                                                    "2\t Second \t Two words \n");
+TEST(QuestionBank, ReadsRowsWithOrWithoutCarriageReturnsKeepingSpaces) {
+    const QuestionBank read = QuestionBank::fromRows(
+        tavelin::parseContentTable(QStringLiteral("1\tFirst  (5) ?\tFirst\r\n"
+                                                  "\n"
+                                                  "2\t Second \t Two words \n"),
+                                   3, "test"));
     ASSERT_EQ(read.size(), 2);
     EXPECT_EQ(read.question(1), "First  (5) ?");
     EXPECT_EQ(read.answer(1), "First");

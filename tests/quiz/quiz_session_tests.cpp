@@ -1,3 +1,4 @@
+#include "data/content_table.h"
 #include "quiz/quiz_session.h"
 
 #include <gtest/gtest.h>
@@ -70,8 +71,9 @@ TEST(Verdict, TextsAreExact) {
 }
 
 const QuestionBank &smallBank() {
-    static const QuestionBank bank =
-        QuestionBank::fromTsv("1\tOne (3) ?\tOne\n2\tTwo (3) ?\tTwo\n3\tThree (5) ?\tThree\n");
+    static const QuestionBank bank = QuestionBank::fromRows(tavelin::parseContentTable(
+        QStringLiteral("1\tOne (3) ?\tOne\n2\tTwo (3) ?\tTwo\n3\tThree (5) ?\tThree\n"), 3,
+        "small bank"));
     return bank;
 }
 

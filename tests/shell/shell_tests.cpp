@@ -2,6 +2,7 @@
 
 #include "shell/control_builder.h"
 #include "shell/line_control.h"
+#include "shell/main_menu.h"
 #include "shell/program.h"
 #include "shell/window_registry.h"
 
@@ -16,161 +17,32 @@ using namespace tavelin;
 
 namespace {
 
-struct MenuRow {
-    const char *path; // drop-down menus holding the item, " > " between them
-    const char *name;
-    const char *caption;
-    const char *shortcut;
-    const char *opens;
-    const char *windowCaption;
-};
+// The main menu's design, flattened in menu order as the bar shows it, with
+// the path of drop-down menus that holds each item.
+void flatten(const std::vector<MenuItemDesign> &items, const QString &path,
+             QList<const MenuItemDesign *> &rows, QStringList &paths) {
+    for (const MenuItemDesign &item : items) {
+        rows << &item;
+        paths << path;
+        if (item.isDropDown()) {
+            QString caption =
+                QString::fromUtf8(item.caption.data(), qsizetype(item.caption.size()));
+            caption.remove(QLatin1Char('&'));
+            flatten(item.items, path.isEmpty() ? caption : path + " > " + caption, rows, paths);
+        }
+    }
+}
 
-// The main menu as users see it, top to bottom.
-const MenuRow kMenu[] = {
-    {"", "Calcmenu", "&Calculate", "", "", ""},
-    {"Calculate", "demr", "Daily Energy/Macronutrient Requirements", "", "Form56",
-     "Calculate Your Daily Energy/Macronutrient Requirements"},
-    {"Calculate", "Enma", "Daily Vitamin/Mineral Requirements", "", "Form55",
-     "Calculate Your Daily Vitamin and Mineral Requirements"},
-    {"Calculate", "s1", "-", "", "", ""},
-    {"Calculate", "bmr", "Basal Metabolic Rate", "", "Form54", "Basal Metabolic Rate"},
-    {"Calculate", "bmi", "Body Mass Index", "", "Form51", "Body Mass Index"},
-    {"Calculate", "IWFH", "Ideal Weight-for-Height", "", "Form52", "Ideal Weight-for-Height"},
-    {"Calculate", "s2", "-", "", "", ""},
-    {"Calculate", "MaxH", "Maximum Heart Rate", "", "Form50", "Calculate Your Maximum Heart Rate"},
-    {"Calculate", "DesH", "Ideal Exercise Heart Rate", "", "Form53", "Ideal Exercise Heart Rate"},
-    {"", "conv", "Con&verter", "", "", ""},
-    {"Converter", "kcc", "Kilojoule / Calorie Converter", "", "Form48",
-     "Kilojoule / Calorie Converter"},
-    {"Converter", "kipo", "Metric / Imperial Converter", "", "Form49",
-     "Metric / Imperial Measurement Converter"},
-    {"", "wext", "&Text", "", "", ""},
-    {"Text", "Etxt", "Energy", "", "Form40", "Energy"},
-    {"Text", "macnut", "Macronutrients", "", "", ""},
-    {"Text > Macronutrients", "Prot", "Protein", "", "Form42", "Protein"},
-    {"Text > Macronutrients", "fats", "Fats", "", "Form43", "Fats"},
-    {"Text > Macronutrients", "carbs", "Carbohydrates", "", "Form44", "Carbohydrates"},
-    {"Text", "Vtxt", "Vitamins", "", "", ""},
-    {"Text > Vitamins", "vo", "Vitamins - Overview", "", "Form5", "Vitamins - Overview"},
-    {"Text > Vitamins", "va", "Vitamins A", "", "Form6", "Vitamin A"},
-    {"Text > Vitamins", "vb1", "Vitamin B1 (Thiamin)", "", "Form7", "Thiamin (Vitamin B1)"},
-    {"Text > Vitamins", "vb2", "Vitamin B2 (Riboflavin)", "", "Form8", "Riboflavin (Vitamin B2)"},
-    {"Text > Vitamins", "vb3", "Vitamin B3 (Niacin)", "", "Form9", "Niacin (Vitamin B3)"},
-    {"Text > Vitamins", "vb5", "Vitamin B5 (Pantothenic Acid)", "", "Form10",
-     "Vitamin B5 - Pantothenic Acid"},
-    {"Text > Vitamins", "vb6", "Vitamin B6 (Pyridoxine)", "", "Form11", "Vitamin B6"},
-    {"Text > Vitamins", "folic", "Folic Acid (Folate)", "", "Form12", "Folic Acid"},
-    {"Text > Vitamins", "vb12", "Vitamin B12 (Cobalamin)", "", "Form13", "Vitamin B12"},
-    {"Text > Vitamins", "biot", "Biotin", "", "Form14", "Biotin"},
-    {"Text > Vitamins", "vc", "Vitamin C (Ascorbic acid)", "", "Form15",
-     "Vitamin C (Ascorbic acid)"},
-    {"Text > Vitamins", "vd", "Vitamin D (Calciferol)", "", "Form16", "Vitamin D"},
-    {"Text > Vitamins", "ve", "Vitamin E (Tocopherol)", "", "Form17", "Vitamin E"},
-    {"Text > Vitamins", "vk", "Vitamin K", "", "Form18", "Vitamin K"},
-    {"Text", "mtxt", "Minerals", "", "", ""},
-    {"Text > Minerals", "mino", "Minerals - Overview", "", "Form34", "Minerals - Overview"},
-    {"Text > Minerals", "cal", "Calcium", "", "Form19", "Calcium"},
-    {"Text > Minerals", "phos", "Phosphorus", "", "Form20", "Phosphorus"},
-    {"Text > Minerals", "Ir", "Iron", "", "Form21", "Iron"},
-    {"Text > Minerals", "Io", "Iodine", "", "Form22", "Iodine"},
-    {"Text > Minerals", "Zn", "Zinc", "", "Form23", "Zinc"},
-    {"Text > Minerals", "K", "Potassium", "", "Form24", "Potassium"},
-    {"Text > Minerals", "Na", "Sodium", "", "Form25", "Sodium"},
-    {"Text > Minerals", "Mg", "Magnesium", "", "Form26", "Magnesium"},
-    {"Text > Minerals", "Se", "Selenium", "", "Form27", "Selenium"},
-    {"Text > Minerals", "Cu", "Copper", "", "Form28", "Copper"},
-    {"Text > Minerals", "Flu", "Fluorine", "", "Form29", "Fluoride"},
-    {"Text > Minerals", "Mn", "Manganese", "", "Form30", "Manganese"},
-    {"Text > Minerals", "Moly", "Molybdenum", "", "Form31", "Molybdenum"},
-    {"Text > Minerals", "Chro", "Chromium", "", "Form32", "Chromium"},
-    {"Text > Minerals", "otms", "Other trace minerals", "", "Form33", "Other Trace Minerals"},
-    {"Text", "cho", "Cholesterol", "", "Form41", "Cholesterol"},
-    {"Text", "diefib", "Dietary Fibre", "", "Form45", "Dietary Fibre"},
-    {"Text", "s3", "-", "", "", ""},
-    {"Text", "qref", "Quick Reference", "", "", ""},
-    {"Text > Quick Reference", "damint", "Daily Macronutrient Intake", "Ctrl+F5", "Form47",
-     "Quick Reference - Daily Macronutrient Intake"},
-    {"Text > Quick Reference", "qvit", "Vitamins", "Ctrl+F6", "Form37",
-     "Quick Reference - Vitamins"},
-    {"Text > Quick Reference", "Qmin", "Minerals", "Ctrl+F7", "Form38",
-     "Quick Reference - Minerals"},
-    {"Text", "s4", "-", "", "", ""},
-    {"Text", "quiz", "&Quiz", "", "Form36", "Quiz"},
-    {"Text", "s5", "-", "", "", ""},
-    {"Text", "gloss", "&Glossary", "", "Form35", "Glossary"},
-    {"", "food", "&Food Components", "", "", ""},
-    {"Food Components", "ProtCont", "Protein Content of Common Foods", "Ctrl+P", "Form64",
-     "Protein Content of Common Foods"},
-    {"Food Components", "fat", "Fat Content of Common Foods", "Ctrl+F", "Form60",
-     "Fat Content of Common Foods"},
-    {"Food Components", "salt", "Sodium Content of Common Foods", "Ctrl+S", "Form58",
-     "Sodium Content of Common Foods"},
-    {"Food Components", "fibre", "Dietary Fibre Content of Common Foods", "Ctrl+D", "Form59",
-     "Dietary Fibre Content of Common Foods"},
-    {"Food Components", "chol", "Cholesterol Content of Common Foods", "Ctrl+C", "Form61",
-     "Cholesterol Content of Common Foods"},
-    {"Food Components", "ccocf", "Calcium Content of Common Foods", "Ctrl+A", "Form57",
-     "Calcium Content of Common Foods"},
-    {"Food Components", "icocf", "Iron Content of Common Foods", "Ctrl+I", "Form62",
-     "Iron Content of Common Foods"},
-    {"Food Components", "bgccf", "B-Group Content of Common Foods", "Ctrl+B", "Form63",
-     "B-Group Vitamin Content of Common Foods"},
-    {"", "WL", "&Weight-Loss", "", "", ""},
-    {"Weight-Loss", "wddw", "Why Diets Don't Work", "", "Form84", "Why Diets Don't Work "},
-    {"Weight-Loss", "ibmr", "What You Eat vs How Much You Eat", "", "Form86",
-     "What You Eat vs How Much You Eat"},
-    {"Weight-Loss", "lfaS", " Low-Fat Alternatives to High-Fat Foods", "", "Form87",
-     "Low-Fat/Energy Alternatives to High-Fat/Energy Foods"},
-    {"Weight-Loss", "WLB", "The \"Permanent Weight-Loss\" Program", "", "Form88",
-     "The \"Permanent Weight-Loss\" Program"},
-    {"Weight-Loss", "WLT", "Weight-Loss Tips", "", "Form85", "Weight-Loss Tips"},
-    {"Weight-Loss", "CYWL", "Calculate Your Weight-Loss Timetable", "", "Form89",
-     "Calculate Your Weight-Loss Timetable"},
-    {"Weight-Loss", "s6", "-", "", "", ""},
-    {"Weight-Loss", "tioe", "The Importance of Exercise in pro ...", "", "Form65",
-     "The Importance of Exercise in Promoting Weight-Loss"},
-    {"Weight-Loss", "Ae", "Aerobic Exercise", "", "Form66", "Aerobic Exercise"},
-    {"Weight-Loss", "boae", "Benefits of Aerobic Exercise", "", "Form67",
-     "The Benefits of Aerobic Exercise"},
-    {"Weight-Loss", "att", "Aerobic Training Tips", "", "Form68", "Aerobic Training Tips"},
-    {"Weight-Loss", "iae", "Indoor Aerobic Exercises", "", "", ""},
-    {"Weight-Loss > Indoor Aerobic Exercises", "Aerd", "Aerobic Dancing", "", "Form69",
-     "Aerobic Dancing"},
-    {"Weight-Loss > Indoor Aerobic Exercises", "ccs", "Cross Country Skiing", "", "Form70",
-     "Cross Country Skiing"},
-    {"Weight-Loss > Indoor Aerobic Exercises", "exbi", "Exercise Bikes", "", "Form71",
-     "Exercise Bikes"},
-    {"Weight-Loss > Indoor Aerobic Exercises", "tramp", "Rebounding", "", "Form73", "Rebounding"},
-    {"Weight-Loss > Indoor Aerobic Exercises", "rowm", "Rowing Machines", "", "Form72",
-     "Rowing Machines"},
-    {"Weight-Loss > Indoor Aerobic Exercises", "stair", "Stairclimbing", "", "Form74",
-     "Stairclimbing"},
-    {"Weight-Loss > Indoor Aerobic Exercises", "stepa", "Step Aerobics", "", "Form75",
-     "Step Aerobics"},
-    {"Weight-Loss > Indoor Aerobic Exercises", "walk", "Treadmills", "", "Form76", "Treadmills"},
-    {"Weight-Loss", "oae", "Outdoor Aerobic Exercises", "", "", ""},
-    {"Weight-Loss > Outdoor Aerobic Exercises", "cyco", "Cycling", "", "Form77", "Cycling"},
-    {"Weight-Loss > Outdoor Aerobic Exercises", "roller", "Rollerblading", "", "Form78",
-     "Rollerblading"},
-    {"Weight-Loss > Outdoor Aerobic Exercises", "rjog", "Running/Jogging", "", "Form79",
-     "Running and Jogging"},
-    {"Weight-Loss > Outdoor Aerobic Exercises", "swim", "Swimming", "", "Form80", "Swimming"},
-    {"Weight-Loss", "AnE", "Anaerobic Exercise", "", "Form81", "Anaerobic Exercise"},
-    {"Weight-Loss", "s7", "-", "", "", ""},
-    {"Weight-Loss", "eeve", "Exercise - Energy Expenditure Calculator", "", "Form82",
-     "Exercise Energy Expenditure Table"},
-    {"Weight-Loss", "Ovaero", "Overview of Aerobic Exercises", "", "Form83",
-     "Overview of Aerobic Exercises"},
-    {"", "quitmenu", "&Quit", "", "Form2", "Quit?"},
-    {"", "help", "&Help", "", "", ""},
-    {"Help", "about", "&About", "F1", "Form46", "About - Copyright"},
-    {"Help", "s8", "-", "", "", ""},
-    {"Help", "nos", "Notes on Spelling", "F2", "Form95", "Help"},
-    {"Help", "s9", "-", "", "", ""},
-    {"Help", "pct", "Copying / Printing Text", "F3", "Form96", "Copying / Printing Text"},
-    {"Help", "s10", "-", "", "", ""},
-    {"Help", "disclaim", "Disclaimer", "F7", "Form4", "Disclaimer !"},
-};
+QList<const MenuItemDesign *> menuRows() {
+    QList<const MenuItemDesign *> rows;
+    QStringList paths;
+    flatten(mainMenu(), QString(), rows, paths);
+    return rows;
+}
+
+QString text(std::string_view view) {
+    return QString::fromUtf8(view.data(), qsizetype(view.size()));
+}
 
 struct SeenItem {
     QString path, name, caption, shortcut;
@@ -262,18 +134,20 @@ void ShellTests::mainWindowRestoresToItsDesignBounds() {
 void ShellTests::menuTreeIsExactlyAsDesigned() {
     QList<SeenItem> actual;
     collect(mainWindow()->menuBar()->actions(), QString(), actual);
-    QCOMPARE(actual.size(), qsizetype(std::size(kMenu)));
-    for (qsizetype i = 0; i < actual.size(); ++i) {
-        const MenuRow &want = kMenu[i];
-        const SeenItem &got = actual[i];
-        QCOMPARE(got.name, QString::fromUtf8(want.name));
-        QCOMPARE(got.path, QString::fromUtf8(want.path));
-        QCOMPARE(got.caption, QString::fromUtf8(want.caption));
-        QCOMPARE(got.shortcut, QString::fromUtf8(want.shortcut));
-    }
+    QList<const MenuItemDesign *> rows;
+    QStringList paths;
+    flatten(mainMenu(), QString(), rows, paths);
+    QCOMPARE(actual.size(), rows.size());
     int commands = 0;
-    for (const MenuRow &row : kMenu)
-        commands += *row.opens ? 1 : 0;
+    for (qsizetype i = 0; i < actual.size(); ++i) {
+        const MenuItemDesign &want = *rows[i];
+        const SeenItem &got = actual[i];
+        QCOMPARE(got.name, text(want.name));
+        QCOMPARE(got.path, paths[i]);
+        QCOMPARE(got.caption, text(want.caption));
+        QCOMPARE(got.shortcut, text(want.shortcut));
+        commands += want.opens.empty() ? 0 : 1;
+    }
     QCOMPARE(commands, 88);
 }
 
@@ -281,9 +155,14 @@ void ShellTests::everyCommandBeepsOnceAndOpensItsWindow_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("caption");
-    for (const MenuRow &row : kMenu)
-        if (*row.opens)
-            QTest::newRow(row.name) << row.name << row.opens << row.windowCaption;
+    for (const MenuItemDesign *row : menuRows()) {
+        if (row->opens.empty())
+            continue;
+        const WindowSettings *settings = findWindowSettings(row->opens);
+        QVERIFY2(settings, qPrintable(text(row->opens)));
+        QTest::newRow(qPrintable(text(row->name)))
+            << text(row->name) << text(row->opens) << text(settings->caption);
+    }
 }
 
 void ShellTests::everyCommandBeepsOnceAndOpensItsWindow() {
@@ -325,10 +204,10 @@ void ShellTests::everyCommandBeepsOnceAndOpensItsWindow() {
 void ShellTests::shortcutsOpenTheirWindows_data() {
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("form");
-    for (const MenuRow &row : kMenu)
-        if (*row.shortcut)
-            QTest::newRow(row.shortcut)
-                << QKeySequence(QString::fromLatin1(row.shortcut)) << row.opens;
+    for (const MenuItemDesign *row : menuRows())
+        if (!row->shortcut.empty())
+            QTest::newRow(qPrintable(text(row->shortcut)))
+                << QKeySequence(text(row->shortcut)) << text(row->opens);
 }
 
 void ShellTests::shortcutsOpenTheirWindows() {

@@ -1,5 +1,6 @@
 #include "support/window_test.h"
 
+#include "app/all_windows.h"
 #include "shell/application.h"
 #include "shell/beep.h"
 #include "shell/control_builder.h"
@@ -33,6 +34,7 @@ void WindowTest::setUpOnce() {
     if (!previousHandler)
         previousHandler = qInstallMessageHandler(quietHandler);
     setUpApplication(*qApp);
+    registerAllWindows(WindowRegistry::instance());
 }
 
 void WindowTest::startProgram() {

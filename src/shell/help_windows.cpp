@@ -1,9 +1,9 @@
-#include "library/help_windows.h"
+#include "shell/help_windows.h"
 
-#include "library/information_page.h"
 #include "shell/beep.h"
 #include "shell/colours.h"
 #include "shell/designed_window.h"
+#include "shell/information_page.h"
 
 #include <QPushButton>
 

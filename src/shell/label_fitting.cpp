@@ -1,4 +1,4 @@
-#include "library/label_fitting.h"
+#include "shell/label_fitting.h"
 
 #include "shell/text_fitting.h"
 

@@ -1,8 +1,9 @@
-#include "library/information_page.h"
+#include "shell/information_page.h"
 
-#include "library/label_fitting.h"
 #include "shell/colours.h"
+#include "shell/design_strings.h"
 #include "shell/designed_window.h"
+#include "shell/label_fitting.h"
 
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
@@ -10,8 +11,12 @@
 namespace tavelin {
 namespace {
 
-WindowDesign pageDesign(const InformationPageDesign &page, std::string_view article) {
-    WindowDesign design{.name = page.window, .controls = {}};
+// The design holds the name of its article's resource with it.
+OwnedDesign pageDesign(const InformationPageDesign &page) {
+    OwnedDesign built;
+    WindowDesign &design = built.design;
+    design = WindowDesign{.name = page.window, .controls = {}};
+    const std::string_view article = built.strings.keep(articleResource(page));
     ControlDesign text = articleBox("Text1", page.left, page.top, page.width, page.height,
                                     FontSpec{.face = page.face, .points = page.points}, article);
     text.edge = page.scrolls ? Edge::FixedSingle : Edge::None;
@@ -33,7 +38,7 @@ WindowDesign pageDesign(const InformationPageDesign &page, std::string_view arti
             .edge = box->bordered ? Edge::Default : Edge::None,
         });
     }
-    return design;
+    return built;
 }
 
 } // namespace
@@ -49,8 +54,7 @@ DesignedWindow *makeInformationPage(const InformationPageDesign &page, QWidget *
     if (!settings)
         return nullptr;
     auto *window = new DesignedWindow(*settings, parent);
-    const std::string article = articleResource(page);
-    window->build(pageDesign(page, article));
+    window->build(pageDesign(page).design);
     for (auto *box : window->clientArea()->findChildren<QPlainTextEdit *>()) {
         // Tabs advance to the next default stop of an edit box: eight average characters.
         box->setTabStopDistance(8 * QFontMetricsF(box->font()).averageCharWidth());

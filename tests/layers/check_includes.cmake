@@ -1,0 +1,22 @@
+# cmake -DSOURCE_DIR=.../src -P check_includes.cmake
+# Fails when a folder includes a header of a folder above it or beside it.
+set(forbidden_shell "calculators|library|quiz|app")
+set(forbidden_data "shell|calculators|library|quiz|app")
+set(forbidden_calculators "library|quiz|app")
+set(forbidden_library "calculators|quiz|app")
+set(forbidden_quiz "calculators|library|app")
+
+set(faults "")
+foreach(folder shell data calculators library quiz)
+  file(GLOB files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} lines REGEX "^#include \"(${forbidden_${folder}})/")
+    foreach(line IN LISTS lines)
+      file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
+      string(APPEND faults "  ${name}: ${line}\n")
+    endforeach()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "Includes across the layers:\n${faults}")
+endif()

@@ -1,0 +1,96 @@
+// One test over every window's design: each named control the design lists
+// exists, in its designed container, at its designed place and size. The
+// designs come from the windows themselves, so no test re-types them.
+#include "support/window_test.h"
+
+#include "shell/control_builder.h"
+#include "shell/fonts.h"
+#include "shell/window_registry.h"
+#include "shell/window_settings.h"
+
+#include <QTest>
+
+using namespace tavelin;
+
+namespace {
+QString text(std::string_view view) {
+    return QString::fromUtf8(view.data(), qsizetype(view.size()));
+}
+
+// Controls their window places at run time, on purpose: only their being
+// there, in their container, is checked.
+const QStringList kPlacedAtRunTime = {
+    QStringLiteral("Form53/Label2"), // the subscript 2 of "VO2 max" follows its text
+};
+} // namespace
+
+class DesignTests : public tavelin::test::WindowTest {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpOnce(); }
+    void init() { startProgram(); }
+    void cleanup() { stopProgram(); }
+
+    void everyControlAsDesigned_data();
+    void everyControlAsDesigned();
+};
+
+void DesignTests::everyControlAsDesigned_data() {
+    QTest::addColumn<QString>("form");
+    for (const WindowSettings &settings : allWindowSettings())
+        QTest::newRow(qPrintable(text(settings.name))) << text(settings.name);
+}
+
+void DesignTests::everyControlAsDesigned() {
+    QFETCH(QString, form);
+    const std::string name = form.toStdString();
+    DesignedWindow *w = WindowRegistry::instance().open(name, mainWindow(), name != "Form2");
+    QVERIFY(w);
+    settle();
+    for (const WindowDesign &design : w->designs()) {
+        QCOMPARE(text(design.name), form);
+        for (const ControlDesign &c : design.controls) {
+            // Lines are drawn between end points, not placed in a box.
+            if (c.name.empty() || c.kind == ControlKind::Line)
+                continue;
+            const QString control = text(c.name);
+            const QList<QWidget *> found = w->clientArea()->findChildren<QWidget *>(control);
+            QVERIFY2(found.size() == 1, qPrintable(control + " is not there once"));
+            QWidget *widget = found.front();
+            const QString container =
+                c.container.empty() ? QStringLiteral("clientArea") : text(c.container);
+            QVERIFY2(widget->parentWidget(), qPrintable(control));
+            QCOMPARE(widget->parentWidget()->objectName() + " > " + control,
+                     container + " > " + control);
+            // A caption or text given in the design shows as given (in a
+            // symbol face, as that face's pictures; a box's line breaks as
+            // plain new lines).
+            if (!c.text.empty() && c.content.empty()) {
+                const FontSpec font = c.font.value_or(design.font);
+                QString designed = faceText(font.face, c.text);
+                designed.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+                QCOMPARE(control + ": " + controlText(widget), control + ": " + designed);
+            }
+            if (kPlacedAtRunTime.contains(form + "/" + control))
+                continue;
+            const QRect designed(twipsToPixels(c.left), twipsToPixels(c.top),
+                                 twipsToPixels(c.width), twipsToPixels(c.height));
+            if (widget->geometry() != designed)
+                QFAIL(qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, designed %6,%7 %8x%9")
+                                     .arg(control)
+                                     .arg(widget->x())
+                                     .arg(widget->y())
+                                     .arg(widget->width())
+                                     .arg(widget->height())
+                                     .arg(designed.x())
+                                     .arg(designed.y())
+                                     .arg(designed.width())
+                                     .arg(designed.height())));
+        }
+    }
+    w->unload();
+    settle();
+}
+
+QTEST_MAIN(DesignTests)
+#include "design_tests.moc"
