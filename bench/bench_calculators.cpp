@@ -39,7 +39,7 @@ void WriteTypicalNumbers(benchmark::State &state) {
 BENCHMARK(WriteTypicalNumbers);
 
 // One Calculate press through the window's own handler, on a filled-in window.
-void PressCalculate(benchmark::State &state, const char *form,
+void PressCalculate(benchmark::State &state, tavelin::WindowId form,
                     std::initializer_list<std::pair<const char *, const char *>> boxes,
                     std::initializer_list<const char *> options) {
     tavelin::DesignedWindow *window =
@@ -56,21 +56,21 @@ void PressCalculate(benchmark::State &state, const char *form,
     settle();
 }
 
-BENCHMARK_CAPTURE(PressCalculate, BasalMetabolicRate, "Form54",
+BENCHMARK_CAPTURE(PressCalculate, BasalMetabolicRate, tavelin::WindowId::BasalMetabolicRate,
                   {{"Text1", "150"}, {"Text2", "5'5"}, {"Text6", "30"}},
                   {"Option1", "Option3", "Option7", "Option11", "Option13"})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PressCalculate, BodyMassIndex, "Form51", {{"Text1", "70"}, {"Text2", "175"}},
-                  {"Option1", "Option3"})
+BENCHMARK_CAPTURE(PressCalculate, BodyMassIndex, tavelin::WindowId::BodyMassIndex,
+                  {{"Text1", "70"}, {"Text2", "175"}}, {"Option1", "Option3"})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PressCalculate, EnergyRequirements, "Form56",
+BENCHMARK_CAPTURE(PressCalculate, EnergyRequirements, tavelin::WindowId::EnergyRequirements,
                   {{"Text2", "58"}, {"Text3", "172"}, {"Text4", "24"}},
                   {"Option7", "Option4", "Option5", "Option10", "Option12", "Option15"})
     ->Unit(benchmark::kMicrosecond);
 
 // One conversion press of a converter, after its mode button where it has one.
-void PressConvert(benchmark::State &state, const char *form, const char *mode, const char *box,
-                  const char *typed, const char *button) {
+void PressConvert(benchmark::State &state, tavelin::WindowId form, const char *mode,
+                  const char *box, const char *typed, const char *button) {
     tavelin::DesignedWindow *window =
         tavelin::WindowRegistry::instance().open(form, nullptr, false);
     settle();
@@ -84,26 +84,31 @@ void PressConvert(benchmark::State &state, const char *form, const char *mode, c
     settle();
 }
 
-BENCHMARK_CAPTURE(PressConvert, EnergyConverter, "Form48", nullptr, "Text1", "1000", "Command2")
+BENCHMARK_CAPTURE(PressConvert, EnergyConverter, tavelin::WindowId::EnergyConverter, nullptr,
+                  "Text1", "1000", "Command2")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PressConvert, UnitConverter, "Form49", "Command4", "Text1", "5'11", "Command7")
+BENCHMARK_CAPTURE(PressConvert, UnitConverter, tavelin::WindowId::UnitConverter, "Command4",
+                  "Text1", "5'11", "Command7")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PressCalculate, VitaminMineralRequirements, "Form55", {{"Text1", "30"}},
+BENCHMARK_CAPTURE(PressCalculate, VitaminMineralRequirements,
+                  tavelin::WindowId::VitaminMineralRequirements, {{"Text1", "30"}},
                   {"Option1", "Option6"})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PressCalculate, ExerciseEnergy, "Form82", {{"Text3", "150"}},
-                  {"Option2", "Option4"})
+BENCHMARK_CAPTURE(PressCalculate, ExerciseEnergy, tavelin::WindowId::ExerciseEnergy,
+                  {{"Text3", "150"}}, {"Option2", "Option4"})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PressCalculate, WeightLossTimetable, "Form89",
+BENCHMARK_CAPTURE(PressCalculate, WeightLossTimetable, tavelin::WindowId::WeightLossTimetable,
                   {{"Text1", "200"}, {"Text2", "178"}}, {"Option2"})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PressCalculate, MaxHeartRate, "Form50", {{"text1", "30"}}, {})
+BENCHMARK_CAPTURE(PressCalculate, MaxHeartRate, tavelin::WindowId::MaxHeartRate, {{"text1", "30"}},
+                  {})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PressCalculate, IdealWeight, "Form52",
+BENCHMARK_CAPTURE(PressCalculate, IdealWeight, tavelin::WindowId::IdealWeight,
                   {{"Text1", "17"}, {"Text2", "5'10"}, {"Text4", "95"}},
                   {"Option2", "Option4", "Option5", "Option7"})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PressCalculate, ExerciseHeartRate, "Form53", {{"Text1", "30"}}, {})
+BENCHMARK_CAPTURE(PressCalculate, ExerciseHeartRate, tavelin::WindowId::ExerciseHeartRate,
+                  {{"Text1", "30"}}, {})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -23,7 +23,7 @@ void GlossaryFirstChoiceOfTab(benchmark::State &state) {
     const int tab = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        tavelin::DesignedWindow *glossary = registry.open("Form35", &main, true);
+        tavelin::DesignedWindow *glossary = registry.open(tavelin::WindowId::Glossary, &main, true);
         settle();
         auto *tabs = glossary->findChild<tavelin::LetteredTabs *>(QStringLiteral("SSTab1"));
         state.ResumeTiming();

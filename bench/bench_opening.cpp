@@ -49,7 +49,7 @@ void settle() {
 }
 
 const tavelin::MenuItemDesign *commandOpening(const std::vector<tavelin::MenuItemDesign> &items,
-                                              std::string_view form) {
+                                              tavelin::WindowId form) {
     for (const tavelin::MenuItemDesign &item : items) {
         if (item.opens == form)
             return &item;
@@ -60,7 +60,7 @@ const tavelin::MenuItemDesign *commandOpening(const std::vector<tavelin::MenuIte
 }
 
 // Opens `name` as the user does: by its menu command where it has one.
-tavelin::DesignedWindow *openWindow(tavelin::MainWindow &main, const std::string &name,
+tavelin::DesignedWindow *openWindow(tavelin::MainWindow &main, tavelin::WindowId name,
                                     Clock::time_point *triggered = nullptr) {
     auto &registry = tavelin::WindowRegistry::instance();
     const tavelin::MenuItemDesign *command = commandOpening(tavelin::mainMenu(), name);
@@ -70,7 +70,7 @@ tavelin::DesignedWindow *openWindow(tavelin::MainWindow &main, const std::string
     if (action)
         action->trigger();
     else
-        registry.open(name, &main, name != "Form2");
+        registry.open(name, &main, name != tavelin::WindowId::Quit);
     if (triggered)
         *triggered = Clock::now();
     settle();
@@ -83,7 +83,7 @@ void closeWindow(tavelin::DesignedWindow *window) {
     settle();
 }
 
-void OpeningAgainstFloor(benchmark::State &state, const std::string &name) {
+void OpeningAgainstFloor(benchmark::State &state, tavelin::WindowId name) {
     tavelin::MainWindow main;
     main.LoadMainWindow();
     settle();
@@ -174,8 +174,7 @@ void MemoryOverOpenings(benchmark::State &state) {
     settle();
     const auto round = [&] {
         for (const tavelin::WindowSettings &w : tavelin::allWindowSettings())
-            if (w.name != "Form1")
-                closeWindow(openWindow(main, std::string(w.name)));
+            closeWindow(openWindow(main, w.id));
     };
     for (int i = 0; i < 3; ++i)
         round(); // caches and pools filled
@@ -193,11 +192,9 @@ BENCHMARK(MemoryOverOpenings)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 const bool registered = [] {
     for (const tavelin::WindowSettings &w : tavelin::allWindowSettings()) {
-        const std::string name(w.name);
-        if (name == "Form1")
-            continue; // the main window: start-up
+        const std::string name(w.name()); // the main window has no row: start-up times it
         benchmark::RegisterBenchmark(("OpeningAgainstFloor/" + name).c_str(), OpeningAgainstFloor,
-                                     name)
+                                     w.id)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }

@@ -24,14 +24,14 @@ void MainWindowConstructAndShow(benchmark::State &state) {
 BENCHMARK(MainWindowConstructAndShow)->Unit(benchmark::kMillisecond);
 
 // Opening a window from its menu command and closing it again, per window.
-void OpenAndClose(benchmark::State &state, std::string name) {
+void OpenAndClose(benchmark::State &state, tavelin::WindowId id) {
     tavelin::MainWindow main;
     main.LoadMainWindow();
     settle();
     auto &registry = tavelin::WindowRegistry::instance();
-    const bool modal = name != "Form2";
+    const bool modal = id != tavelin::WindowId::Quit;
     for (auto _ : state) {
-        tavelin::DesignedWindow *window = registry.open(name, &main, modal);
+        tavelin::DesignedWindow *window = registry.open(id, &main, modal);
         settle();
         window->unload();
         settle();
@@ -40,8 +40,8 @@ void OpenAndClose(benchmark::State &state, std::string name) {
 
 const bool registered = [] {
     for (const tavelin::WindowSettings &w : tavelin::allWindowSettings()) {
-        const std::string name(w.name);
-        benchmark::RegisterBenchmark(("OpenAndClose/" + name).c_str(), OpenAndClose, name)
+        const std::string name(w.name());
+        benchmark::RegisterBenchmark(("OpenAndClose/" + name).c_str(), OpenAndClose, w.id)
             ->Unit(benchmark::kMicrosecond);
     }
     return true;

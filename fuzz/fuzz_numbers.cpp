@@ -85,19 +85,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (int box = 0; box < 3; ++box) {
         BmrInput input{"80", "5'11", "40", bmr};
         (box == 0 ? input.weight : box == 1 ? input.height : input.age) = typed;
-        const BmrOutcome outcome = CalculateMetabolicRate(input);
+        const BmrOutcome outcome = metabolicRateOutcome(input);
         require(outcome.metabolicRate.has_value() == outcome.dailyTotal.has_value(),
                 "both results or neither", text);
         require(!(outcome.height && outcome.metabolicRate), "a marker writes no result", text);
     }
     const OptionButtons bmi{options & 16 ? 1 : 2, options & 32 ? 3 : 4};
-    CalculateBodyMassIndex({typed, "175", bmi});
-    CalculateBodyMassIndex({"70", typed, bmi});
+    bodyMassIndexOutcome({typed, "175", bmi});
+    bodyMassIndexOutcome({"70", typed, bmi});
 
     // Both converters: every amount in range converts, to whole digits alone.
     const std::pair<std::optional<std::string>, double> energy[] = {
-        {ConvertKilojoulesToCalories(typed), 32636},
-        {ConvertCaloriesToKilojoules(typed), 7801},
+        {caloriesFromKilojoules(typed), 32636},
+        {kilojoulesFromCalories(typed), 7801},
     };
     for (const auto &[result, bound] : energy) {
         require(result.has_value() == (read > 0 && read < bound), "converts exactly in range",
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     for (const ConversionMode &mode : ConversionModes()) {
         const UnitConversionOutcome outcome =
-            ConvertUnits({typed, std::string(mode.kind), std::string(mode.direction)});
+            unitConversionOutcome({typed, std::string(mode.kind), std::string(mode.direction)});
         require(outcome.value.has_value() == (read == 0), "the marker exactly for 0", text);
         require(!(outcome.value && outcome.result), "a marker writes no result", text);
     }

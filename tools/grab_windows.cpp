@@ -100,10 +100,8 @@ int grab(const QString &dir) {
     save(&main, dir, QStringLiteral("Form1"));
     auto &registry = WindowRegistry::instance();
     for (const WindowSettings &settings : allWindowSettings()) {
-        const std::string name(settings.name);
-        DesignedWindow *window = registry.open(name, &main, name != "Form2");
-        if (!window)
-            continue;
+        const std::string name(settings.name());
+        DesignedWindow *window = registry.open(settings.id, &main, settings.id != WindowId::Quit);
         settle();
         save(window, dir, QString::fromStdString(name));
         if (auto *tabs = window->findChild<QTabWidget *>()) {
@@ -120,7 +118,7 @@ int grab(const QString &dir) {
             play(window, scene.steps);
             save(window, dir, QString::fromLatin1(scene.name));
         }
-        if (name == "Form2" || name == "Form4")
+        if (settings.id == WindowId::Quit || settings.id == WindowId::Disclaimer)
             window->hide();
         else
             window->unload();

@@ -7,22 +7,7 @@
 namespace tavelin {
 namespace {
 
-enum Button {
-    Pounds = 1,
-    Kilograms,
-    FeetAndInches,
-    Centimetres,
-    Sedentary,
-    Inactive,
-    SlightlyActive,
-    ModeratelyActive,
-    VeryActive,
-    ExtremelyActive,
-    Female,
-    Male,
-    Kilojoules,
-    Calories,
-};
+using namespace bmr_options;
 
 // The activity frame's six buttons count as three entries, so five answered
 // groups means every group is answered.
@@ -64,7 +49,7 @@ double activityFactor(const OptionButtons &options) {
 
 } // namespace
 
-BmrOutcome CalculateMetabolicRate(const BmrInput &input) {
+BmrOutcome metabolicRateOutcome(const BmrInput &input) {
     const OptionButtons &options = input.options;
     if (AnsweredGroupCount(options, kGroups) < kGroupsRequired)
         return {};

@@ -7,6 +7,27 @@
 
 namespace tavelin {
 
+// The window's option buttons by what they mean; each is the number in its
+// name (Option1 is Pounds).
+namespace bmr_options {
+enum Button {
+    Pounds = 1,
+    Kilograms,
+    FeetAndInches,
+    Centimetres,
+    Sedentary,
+    Inactive,
+    SlightlyActive,
+    ModeratelyActive,
+    VeryActive,
+    ExtremelyActive,
+    Female,
+    Male,
+    Kilojoules,
+    Calories,
+};
+} // namespace bmr_options
+
 // What the Basal Metabolic Rate window shows when Calculate is pressed.
 struct BmrInput {
     std::string weight;    // Text1
@@ -26,6 +47,6 @@ struct BmrOutcome {
 // The checks, in order, then the BMR and the total daily energy expenditure.
 // A result outside the 16-bit range or a number beyond the double range stops
 // the press like any failed check.
-BmrOutcome CalculateMetabolicRate(const BmrInput &input);
+BmrOutcome metabolicRateOutcome(const BmrInput &input);
 
 } // namespace tavelin

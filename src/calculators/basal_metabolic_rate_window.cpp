@@ -6,6 +6,9 @@
 #include "shell/colours.h"
 #include "shell/designed_window.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+
 namespace tavelin {
 namespace {
 
@@ -14,7 +17,7 @@ const WindowDesign &metabolicRateDesign() {
     // One control a row, as the design lists them.
     // clang-format off
     static const WindowDesign design{
-        .name = "Form54",
+        .window = WindowId::BasalMetabolicRate,
         .controls = {
             {.kind = TextBox, .name = "Text4",
              .left = 120, .top = 120, .width = 7575, .height = 1815,
@@ -114,33 +117,52 @@ const WindowDesign &metabolicRateDesign() {
     return design;
 }
 
-void CalculateMetabolicRate(DesignedWindow &window) {
-    beep();
-    // The rules of the same name decide everything; the window only shows it.
-    const BmrOutcome outcome = tavelin::CalculateMetabolicRate({
-        .weight = boxText(window, "Text1"),
-        .height = boxText(window, "Text2"),
-        .age = boxText(window, "Text6"),
-        .options = selectedOptions(window),
-    });
-    writeText(window, "Text2", outcome.height);
-    writeText(window, "Text3", outcome.metabolicRate);
-    writeText(window, "Text5", outcome.dailyTotal);
-}
+class BasalMetabolicRateWindow : public DesignedWindow {
+public:
+    explicit BasalMetabolicRateWindow(QWidget *parent)
+        : DesignedWindow(metabolicRateDesign(), parent) {
+        onClick(bind<QPushButton>("Command1"), &BasalMetabolicRateWindow::CalculateMetabolicRate);
+        onClick(bind<QPushButton>("Command2"), &BasalMetabolicRateWindow::ClearMetabolicRate);
+    }
 
-void ClearMetabolicRate(DesignedWindow &window) {
-    beep();
-    emptyBoxes(window, {"Text1", "Text2", "Text3", "Text5", "Text6"});
-}
+private:
+    void CalculateMetabolicRate() {
+        beep();
+        // The rules decide everything; the window only shows it.
+        const BmrOutcome outcome = metabolicRateOutcome({
+            .weight = boxText(weight_),
+            .height = boxText(height_),
+            .age = boxText(age_),
+            .options = options_.selected(),
+        });
+        writeText(height_, outcome.height);
+        writeText(metabolicRate_, outcome.metabolicRate);
+        writeText(dailyTotal_, outcome.dailyTotal);
+    }
+
+    void ClearMetabolicRate() {
+        beep();
+        emptyBoxes({weight_, height_, metabolicRate_, dailyTotal_, age_});
+    }
+
+    QLineEdit *const weight_ = bind<QLineEdit>("Text1");
+    QLineEdit *const height_ = bind<QLineEdit>("Text2");
+    QLineEdit *const metabolicRate_ = bind<QLineEdit>("Text3");
+    QLineEdit *const dailyTotal_ = bind<QLineEdit>("Text5");
+    QLineEdit *const age_ = bind<QLineEdit>("Text6");
+    const NumberedOptions options_{
+        *this,
+        {bmr_options::Pounds, bmr_options::Kilograms, bmr_options::FeetAndInches,
+         bmr_options::Centimetres, bmr_options::Sedentary, bmr_options::Inactive,
+         bmr_options::SlightlyActive, bmr_options::ModeratelyActive, bmr_options::VeryActive,
+         bmr_options::ExtremelyActive, bmr_options::Female, bmr_options::Male,
+         bmr_options::Kilojoules, bmr_options::Calories}};
+};
 
 } // namespace
 
 DesignedWindow *makeBasalMetabolicRateWindow(QWidget *parent) {
-    auto *window = new DesignedWindow(*findWindowSettings("Form54"), parent);
-    window->build(metabolicRateDesign());
-    onClick(window, "Command1", &CalculateMetabolicRate);
-    onClick(window, "Command2", &ClearMetabolicRate);
-    return window;
+    return new BasalMetabolicRateWindow(parent);
 }
 
 } // namespace tavelin

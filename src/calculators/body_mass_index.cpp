@@ -7,7 +7,7 @@
 namespace tavelin {
 namespace {
 
-enum Button { Kilograms = 1, Pounds, Centimetres, Inches };
+using namespace bmi_options;
 
 struct UnitCase {
     Button weightUnit;
@@ -24,7 +24,7 @@ constexpr UnitCase kCases[] = {
 
 } // namespace
 
-BmiOutcome CalculateBodyMassIndex(const BmiInput &input) {
+BmiOutcome bodyMassIndexOutcome(const BmiInput &input) {
     const double weight = ReadNumber(input.weight);
     const double height = ReadNumber(input.height);
     if (std::isinf(weight) || std::isinf(height))

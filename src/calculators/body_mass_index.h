@@ -7,6 +7,12 @@
 
 namespace tavelin {
 
+// The window's option buttons by what they mean; each is the number in its
+// name (Option1 is Kilograms).
+namespace bmi_options {
+enum Button { Kilograms = 1, Pounds, Centimetres, Inches };
+} // namespace bmi_options
+
 // What the Body Mass Index window shows when Calculate is pressed.
 struct BmiInput {
     std::string weight;    // Text1
@@ -23,6 +29,6 @@ struct BmiOutcome {
 // The index for whichever of the four unit cases applies. A number beyond the
 // double range, a height whose square is 0 in double precision, or an index
 // too large for a double stops the press.
-BmiOutcome CalculateBodyMassIndex(const BmiInput &input);
+BmiOutcome bodyMassIndexOutcome(const BmiInput &input);
 
 } // namespace tavelin

@@ -7,6 +7,9 @@
 #include "shell/designed_window.h"
 #include "shell/table_rule.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+
 namespace tavelin {
 namespace {
 
@@ -48,7 +51,7 @@ WindowDesign makeDesign() {
     // One control a row, as the design lists them.
     // clang-format off
     WindowDesign design{
-        .name = "Form51",
+        .window = WindowId::BodyMassIndex,
         .controls = {
             {.kind = Label, .name = "Label7",
              .left = 120, .top = 120, .width = 3735, .height = 1215,
@@ -135,35 +138,52 @@ WindowDesign makeDesign() {
     return design;
 }
 
-void CalculateBodyMassIndex(DesignedWindow &window) {
-    beep();
-    // The rules of the same name decide everything; the window only shows it.
-    const BmiOutcome outcome = tavelin::CalculateBodyMassIndex({
-        .weight = boxText(window, "Text1"),
-        .height = boxText(window, "Text2"),
-        .options = selectedOptions(window),
-    });
-    writeText(window, "Text3", outcome.index);
-    if (outcome.showCaption)
-        setShown(window, "Text4", true);
-}
+class BodyMassIndexWindow : public DesignedWindow {
+public:
+    explicit BodyMassIndexWindow(QWidget *parent) : DesignedWindow(design(), parent) {
+        onClick(bind<QPushButton>("Command1"), &BodyMassIndexWindow::CalculateBodyMassIndex);
+        onClick(bind<QPushButton>("Command2"), &BodyMassIndexWindow::ClearBodyMassIndex);
+    }
 
-void ClearBodyMassIndex(DesignedWindow &window) {
-    beep();
-    emptyBoxes(window, {"Text1", "Text2"});
-    setShown(window, "Text4", false);
-    emptyBoxes(window, {"Text3"});
-}
+private:
+    static const WindowDesign &design() {
+        static const WindowDesign design = makeDesign();
+        return design;
+    }
+
+    void CalculateBodyMassIndex() {
+        beep();
+        // The rules decide everything; the window only shows it.
+        const BmiOutcome outcome = bodyMassIndexOutcome({
+            .weight = boxText(weight_),
+            .height = boxText(height_),
+            .options = options_.selected(),
+        });
+        writeText(index_, outcome.index);
+        if (outcome.showCaption)
+            caption_->show();
+    }
+
+    void ClearBodyMassIndex() {
+        beep();
+        emptyBoxes({weight_, height_});
+        caption_->hide();
+        emptyBoxes({index_});
+    }
+
+    QLineEdit *const weight_ = bind<QLineEdit>("Text1");
+    QLineEdit *const height_ = bind<QLineEdit>("Text2");
+    QLineEdit *const index_ = bind<QLineEdit>("Text3");
+    QLineEdit *const caption_ = bind<QLineEdit>("Text4");
+    const NumberedOptions options_{*this,
+                                   {bmi_options::Kilograms, bmi_options::Pounds,
+                                    bmi_options::Centimetres, bmi_options::Inches}};
+};
 
 } // namespace
 
 DesignedWindow *makeBodyMassIndexWindow(QWidget *parent) {
-    static const WindowDesign design = makeDesign();
-    auto *window = new DesignedWindow(*findWindowSettings("Form51"), parent);
-    window->build(design);
-    onClick(window, "Command1", &CalculateBodyMassIndex);
-    onClick(window, "Command2", &ClearBodyMassIndex);
-    return window;
+    return new BodyMassIndexWindow(parent);
 }
 
 } // namespace tavelin

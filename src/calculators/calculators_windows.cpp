@@ -16,17 +16,18 @@
 namespace tavelin {
 
 void registerCalculatorWindows(WindowRegistry &registry) {
-    registry.setFactory("Form48", &makeEnergyConverterWindow);
-    registry.setFactory("Form49", &makeUnitConverterWindow);
-    registry.setFactory("Form50", &makeMaxHeartRateWindow);
-    registry.setFactory("Form51", &makeBodyMassIndexWindow);
-    registry.setFactory("Form52", &makeIdealWeightWindow);
-    registry.setFactory("Form53", &makeExerciseHeartRateWindow);
-    registry.setFactory("Form54", &makeBasalMetabolicRateWindow);
-    registry.setFactory("Form55", &makeVitaminMineralRequirementsWindow);
-    registry.setFactory("Form56", &makeEnergyRequirementsWindow);
-    registry.setFactory("Form82", &makeExerciseEnergyWindow);
-    registry.setFactory("Form89", &makeWeightLossTimetableWindow);
+    registry.setFactory(WindowId::EnergyConverter, &makeEnergyConverterWindow);
+    registry.setFactory(WindowId::UnitConverter, &makeUnitConverterWindow);
+    registry.setFactory(WindowId::MaxHeartRate, &makeMaxHeartRateWindow);
+    registry.setFactory(WindowId::BodyMassIndex, &makeBodyMassIndexWindow);
+    registry.setFactory(WindowId::IdealWeight, &makeIdealWeightWindow);
+    registry.setFactory(WindowId::ExerciseHeartRate, &makeExerciseHeartRateWindow);
+    registry.setFactory(WindowId::BasalMetabolicRate, &makeBasalMetabolicRateWindow);
+    registry.setFactory(WindowId::VitaminMineralRequirements,
+                        &makeVitaminMineralRequirementsWindow);
+    registry.setFactory(WindowId::EnergyRequirements, &makeEnergyRequirementsWindow);
+    registry.setFactory(WindowId::ExerciseEnergy, &makeExerciseEnergyWindow);
+    registry.setFactory(WindowId::WeightLossTimetable, &makeWeightLossTimetableWindow);
 }
 
 } // namespace tavelin

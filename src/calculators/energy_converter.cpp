@@ -27,11 +27,11 @@ std::optional<std::string> convert(std::string_view typed, double bound, bool to
 
 } // namespace
 
-std::optional<std::string> ConvertKilojoulesToCalories(std::string_view kilojoules) {
+std::optional<std::string> caloriesFromKilojoules(std::string_view kilojoules) {
     return convert(kilojoules, kMostKilojoules, false);
 }
 
-std::optional<std::string> ConvertCaloriesToKilojoules(std::string_view calories) {
+std::optional<std::string> kilojoulesFromCalories(std::string_view calories) {
     return convert(calories, kMostCalories, true);
 }
 

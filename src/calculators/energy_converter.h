@@ -11,7 +11,7 @@ namespace tavelin {
 // when the typed amount is not above 0 and below the button's bound. A text
 // that begins with an amount in range and goes on with other characters (70kg)
 // converts the amount it begins with.
-std::optional<std::string> ConvertKilojoulesToCalories(std::string_view kilojoules); // Text1
-std::optional<std::string> ConvertCaloriesToKilojoules(std::string_view calories);   // Text2
+std::optional<std::string> caloriesFromKilojoules(std::string_view kilojoules); // Text1
+std::optional<std::string> kilojoulesFromCalories(std::string_view calories);   // Text2
 
 } // namespace tavelin

@@ -5,6 +5,9 @@
 #include "shell/beep.h"
 #include "shell/designed_window.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+
 namespace tavelin {
 namespace {
 
@@ -13,7 +16,7 @@ const WindowDesign &energyConverterDesign() {
     // One control a row, as the design lists them.
     // clang-format off
     static const WindowDesign design{
-        .name = "Form48",
+        .window = WindowId::EnergyConverter,
         .controls = {
             {.kind = Label, .name = "Label2",
              .left = 360, .top = 480, .width = 975, .height = 255, .text = "Kilojoules",
@@ -44,30 +47,39 @@ const WindowDesign &energyConverterDesign() {
     return design;
 }
 
-void ConvertKilojoulesToCalories(DesignedWindow &window) {
-    beep();
-    writeText(window, "Text2", tavelin::ConvertKilojoulesToCalories(boxText(window, "Text1")));
-}
+class EnergyConverterWindow : public DesignedWindow {
+public:
+    explicit EnergyConverterWindow(QWidget *parent)
+        : DesignedWindow(energyConverterDesign(), parent) {
+        onClick(bind<QPushButton>("Command2"), &EnergyConverterWindow::ConvertKilojoulesToCalories);
+        onClick(bind<QPushButton>("Command3"), &EnergyConverterWindow::ConvertCaloriesToKilojoules);
+        onClick(bind<QPushButton>("Command1"), &EnergyConverterWindow::ClearEnergyConverter);
+    }
 
-void ConvertCaloriesToKilojoules(DesignedWindow &window) {
-    beep();
-    writeText(window, "Text1", tavelin::ConvertCaloriesToKilojoules(boxText(window, "Text2")));
-}
+private:
+    void ConvertKilojoulesToCalories() {
+        beep();
+        writeText(calories_, caloriesFromKilojoules(boxText(kilojoules_)));
+    }
 
-void ClearEnergyConverter(DesignedWindow &window) {
-    beep();
-    emptyBoxes(window, {"Text1", "Text2"});
-}
+    void ConvertCaloriesToKilojoules() {
+        beep();
+        writeText(kilojoules_, kilojoulesFromCalories(boxText(calories_)));
+    }
+
+    void ClearEnergyConverter() {
+        beep();
+        emptyBoxes({kilojoules_, calories_});
+    }
+
+    QLineEdit *const kilojoules_ = bind<QLineEdit>("Text1");
+    QLineEdit *const calories_ = bind<QLineEdit>("Text2");
+};
 
 } // namespace
 
 DesignedWindow *makeEnergyConverterWindow(QWidget *parent) {
-    auto *window = new DesignedWindow(*findWindowSettings("Form48"), parent);
-    window->build(energyConverterDesign());
-    onClick(window, "Command2", &ConvertKilojoulesToCalories);
-    onClick(window, "Command3", &ConvertCaloriesToKilojoules);
-    onClick(window, "Command1", &ClearEnergyConverter);
-    return window;
+    return new EnergyConverterWindow(parent);
 }
 
 } // namespace tavelin

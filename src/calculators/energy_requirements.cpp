@@ -6,22 +6,7 @@
 namespace tavelin {
 namespace {
 
-enum Button {
-    Lactating = 1,
-    Pounds = 3,
-    Kilograms,
-    Centimetres,
-    FeetAndInches,
-    Female,
-    Male,
-    Normal,
-    Pregnant,
-    AustraliaNewZealand = 12,
-    UnitedStates,
-    OtherCountry,
-    Kilojoules,
-    Calories,
-};
+using namespace energy_options;
 
 // Lactating is not listed, and the country frame counts as two entries: with
 // Lactating chosen every other frame must be answered.
@@ -89,7 +74,7 @@ std::optional<EnergyStatusGroup> statusGroup(const OptionButtons &options, doubl
 
 } // namespace
 
-EnergyOutcome CalculateEnergyRequirements(const EnergyInput &input) {
+EnergyOutcome energyRequirementsOutcome(const EnergyInput &input) {
     const OptionButtons &options = input.options;
     if (AnsweredGroupCount(options, kGroups) < kGroupsRequired)
         return {};

@@ -7,6 +7,27 @@
 
 namespace tavelin {
 
+// The window's option buttons by what they mean; each is the number in its
+// name (Option1 is Lactating).
+namespace energy_options {
+enum Button {
+    Lactating = 1,
+    Pounds = 3,
+    Kilograms,
+    Centimetres,
+    FeetAndInches,
+    Female,
+    Male,
+    Normal,
+    Pregnant,
+    AustraliaNewZealand = 12,
+    UnitedStates,
+    OtherCountry,
+    Kilojoules,
+    Calories,
+};
+} // namespace energy_options
+
 // What the Daily Energy/Macronutrient Requirements window shows when
 // Calculate is pressed.
 struct EnergyInput {
@@ -35,6 +56,6 @@ struct EnergyOutcome {
 // the energy figures from the stored tables or, for children, the children's
 // rule. A feet-and-inches height too large to hold in centimetres stops the
 // press like a failed check.
-EnergyOutcome CalculateEnergyRequirements(const EnergyInput &input);
+EnergyOutcome energyRequirementsOutcome(const EnergyInput &input);
 
 } // namespace tavelin

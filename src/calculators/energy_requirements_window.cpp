@@ -5,6 +5,11 @@
 #include "shell/beep.h"
 #include "shell/designed_window.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
 namespace tavelin {
 namespace {
 
@@ -50,7 +55,7 @@ const WindowDesign &energyRequirementsDesign() {
     // One control a row, as the design lists them.
     // clang-format off
     static const WindowDesign design{
-        .name = "Form56",
+        .window = WindowId::EnergyRequirements,
         .controls = {
             {.kind = Frame, .name = "Frame2",
              .left = 120, .top = 120, .width = 1575, .height = 975, .text = "Gender"},
@@ -131,43 +136,70 @@ const WindowDesign &energyRequirementsDesign() {
     return design;
 }
 
-void CalculateEnergyRequirements(DesignedWindow &window) {
-    beep();
-    setShown(window, "Label16", true);
-    setShown(window, "Label17", true);
-    // The rules of the same name decide everything; the window only shows it.
-    const EnergyOutcome outcome = tavelin::CalculateEnergyRequirements({
-        .weight = boxText(window, "Text2"),
-        .height = boxText(window, "Text3"),
-        .age = boxText(window, "Text4"),
-        .options = selectedOptions(window),
-    });
-    writeText(window, "Text3", outcome.height);
-    writeText(window, "Label2", outcome.energy);
-    writeText(window, "Label4", outcome.protein);
-    writeText(window, "Label6", outcome.carbohydrates);
-    writeText(window, "Label8", outcome.sugars);
-    writeText(window, "Label10", outcome.fats);
-    writeText(window, "Label12", outcome.fibre);
-    writeText(window, "Label14", outcome.cholesterol);
-}
+class EnergyRequirementsWindow : public DesignedWindow {
+public:
+    explicit EnergyRequirementsWindow(QWidget *parent)
+        : DesignedWindow(energyRequirementsDesign(), parent) {
+        onClick(bind<QPushButton>("Command1"),
+                &EnergyRequirementsWindow::CalculateEnergyRequirements);
+        onClick(bind<QPushButton>("Command2"), &EnergyRequirementsWindow::ClearEnergyRequirements);
+    }
 
-void ClearEnergyRequirements(DesignedWindow &window) {
-    beep();
-    emptyBoxes(window, {"Text4", "Text2", "Text3", "Label2", "Label4", "Label6", "Label8",
-                        "Label10", "Label12", "Label14"});
-    setShown(window, "Label16", false);
-    setShown(window, "Label17", false);
-}
+private:
+    void CalculateEnergyRequirements() {
+        beep();
+        notes_[0]->show();
+        notes_[1]->show();
+        // The rules decide everything; the window only shows it.
+        const EnergyOutcome outcome = energyRequirementsOutcome({
+            .weight = boxText(weight_),
+            .height = boxText(height_),
+            .age = boxText(age_),
+            .options = options_.selected(),
+        });
+        writeText(height_, outcome.height);
+        writeText(energy_, outcome.energy);
+        writeText(protein_, outcome.protein);
+        writeText(carbohydrates_, outcome.carbohydrates);
+        writeText(sugars_, outcome.sugars);
+        writeText(fats_, outcome.fats);
+        writeText(fibre_, outcome.fibre);
+        writeText(cholesterol_, outcome.cholesterol);
+    }
+
+    void ClearEnergyRequirements() {
+        beep();
+        emptyBoxes({age_, weight_, height_, energy_, protein_, carbohydrates_, sugars_, fats_,
+                    fibre_, cholesterol_});
+        notes_[0]->hide();
+        notes_[1]->hide();
+    }
+
+    QLineEdit *const weight_ = bind<QLineEdit>("Text2");
+    QLineEdit *const height_ = bind<QLineEdit>("Text3");
+    QLineEdit *const age_ = bind<QLineEdit>("Text4");
+    const NumberedOptions options_{
+        *this,
+        {energy_options::Lactating, energy_options::Pounds, energy_options::Kilograms,
+         energy_options::Centimetres, energy_options::FeetAndInches, energy_options::Female,
+         energy_options::Male, energy_options::Normal, energy_options::Pregnant,
+         energy_options::AustraliaNewZealand, energy_options::UnitedStates,
+         energy_options::OtherCountry, energy_options::Kilojoules, energy_options::Calories}};
+    QLabel *const energy_ = bind<QLabel>("Label2");
+    QLabel *const protein_ = bind<QLabel>("Label4");
+    QLabel *const carbohydrates_ = bind<QLabel>("Label6");
+    QLabel *const sugars_ = bind<QLabel>("Label8");
+    QLabel *const fats_ = bind<QLabel>("Label10");
+    QLabel *const fibre_ = bind<QLabel>("Label12");
+    QLabel *const cholesterol_ = bind<QLabel>("Label14");
+    // Shown from the first Calculate until Clear.
+    const std::array<QLabel *, 2> notes_{bind<QLabel>("Label16"), bind<QLabel>("Label17")};
+};
 
 } // namespace
 
 DesignedWindow *makeEnergyRequirementsWindow(QWidget *parent) {
-    auto *window = new DesignedWindow(*findWindowSettings("Form56"), parent);
-    window->build(energyRequirementsDesign());
-    onClick(window, "Command1", &CalculateEnergyRequirements);
-    onClick(window, "Command2", &ClearEnergyRequirements);
-    return window;
+    return new EnergyRequirementsWindow(parent);
 }
 
 } // namespace tavelin

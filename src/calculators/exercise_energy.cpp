@@ -5,7 +5,7 @@
 namespace tavelin {
 namespace {
 
-enum Button { Kilograms = 1, Pounds, Kilojoules, Calories };
+using namespace exercise_energy_options;
 
 constexpr OptionEntry kGroups[] = {{Kilograms, Pounds}, {Kilojoules, Calories}};
 constexpr int kGroupsRequired = 2;
@@ -77,7 +77,7 @@ std::string ActivityNamesText(ActivityList list) {
     return text;
 }
 
-ExerciseEnergyOutcome CalculateExerciseEnergy(const ExerciseEnergyInput &input) {
+ExerciseEnergyOutcome exerciseEnergyOutcome(const ExerciseEnergyInput &input) {
     const OptionButtons &options = input.options;
     if (AnsweredGroupCount(options, kGroups) < kGroupsRequired)
         return {};

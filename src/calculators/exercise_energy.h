@@ -31,6 +31,12 @@ enum class ActivityList { Left, Right };
 // The text of a name box: one line a row, each ended by CR LF.
 std::string ActivityNamesText(ActivityList list);
 
+// The window's option buttons by what they mean; each is the number in its
+// name (Option1 is Kilograms).
+namespace exercise_energy_options {
+enum Button { Kilograms = 1, Pounds, Kilojoules, Calories };
+} // namespace exercise_energy_options
+
 // What the Exercise Energy Expenditure window shows when Calculate is pressed.
 struct ExerciseEnergyInput {
     std::string weight;    // Text3
@@ -48,6 +54,6 @@ using ExerciseEnergyOutcome = std::optional<std::array<ActivityFigures, Activity
 // The checks, then every cell scaled to the weight. A figure beyond the
 // 16-bit range (kilojoules for a weight above about 416 kg) stops the press
 // before anything is written.
-ExerciseEnergyOutcome CalculateExerciseEnergy(const ExerciseEnergyInput &input);
+ExerciseEnergyOutcome exerciseEnergyOutcome(const ExerciseEnergyInput &input);
 
 } // namespace tavelin

@@ -8,6 +8,9 @@
 #include "shell/designed_window.h"
 #include "shell/table_rule.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <array>
 #include <string>
 
@@ -91,7 +94,7 @@ const WindowDesign &exerciseEnergyDesign() {
         // clang-format off
         WindowDesign &d = built.design;
         d = WindowDesign{
-            .name = "Form82",
+            .window = WindowId::ExerciseEnergy,
             .controls = {
                 {.kind = Frame, .name = "Frame1",
                  .left = 120, .top = 120, .width = 2175, .height = 975, .text = "Weight "},
@@ -137,35 +140,54 @@ const WindowDesign &exerciseEnergyDesign() {
     return owned.design;
 }
 
-void CalculateExerciseEnergy(DesignedWindow &window) {
-    beep();
-    const ExerciseEnergyOutcome figures = tavelin::CalculateExerciseEnergy({
-        .weight = boxText(window, "Text3"),
-        .options = selectedOptions(window),
-    });
-    if (!figures)
-        return;
-    for (int i = 0; i < ActivityCount; ++i) {
-        writeText(window, figureLabel(tenMinuteLabel(i)), (*figures)[i].tenMinutes);
-        writeText(window, figureLabel(sixtyMinuteLabel(i)), (*figures)[i].sixtyMinutes);
+class ExerciseEnergyWindow : public DesignedWindow {
+public:
+    explicit ExerciseEnergyWindow(QWidget *parent)
+        : DesignedWindow(exerciseEnergyDesign(), parent) {
+        for (int i = 0; i < ActivityCount; ++i) {
+            tenMinutes_[i] = bind<QLabel>(figureLabel(tenMinuteLabel(i)));
+            sixtyMinutes_[i] = bind<QLabel>(figureLabel(sixtyMinuteLabel(i)));
+        }
+        onClick(bind<QPushButton>("Command1"), &ExerciseEnergyWindow::CalculateExerciseEnergy);
+        onClick(bind<QPushButton>("Command2"), &ExerciseEnergyWindow::ClearExerciseEnergy);
     }
-}
 
-void ClearExerciseEnergy(DesignedWindow &window) {
-    beep();
-    emptyBoxes(window, {"Text3"});
-    for (int n = kFirstFigure; n < kFirstFigure + kFigureCount; ++n)
-        writeText(window, figureLabel(n), std::string());
-}
+private:
+    void CalculateExerciseEnergy() {
+        beep();
+        const ExerciseEnergyOutcome figures = exerciseEnergyOutcome({
+            .weight = boxText(weight_),
+            .options = options_.selected(),
+        });
+        if (!figures)
+            return;
+        for (int i = 0; i < ActivityCount; ++i) {
+            writeText(tenMinutes_[i], (*figures)[i].tenMinutes);
+            writeText(sixtyMinutes_[i], (*figures)[i].sixtyMinutes);
+        }
+    }
+
+    void ClearExerciseEnergy() {
+        beep();
+        emptyBoxes({weight_});
+        for (int i = 0; i < ActivityCount; ++i)
+            emptyBoxes({tenMinutes_[i], sixtyMinutes_[i]});
+    }
+
+    QLineEdit *const weight_ = bind<QLineEdit>("Text3");
+    const NumberedOptions options_{
+        *this,
+        {exercise_energy_options::Kilograms, exercise_energy_options::Pounds,
+         exercise_energy_options::Kilojoules, exercise_energy_options::Calories}};
+    // Each activity's figures, in table order.
+    std::array<QLabel *, ActivityCount> tenMinutes_{};
+    std::array<QLabel *, ActivityCount> sixtyMinutes_{};
+};
 
 } // namespace
 
 DesignedWindow *makeExerciseEnergyWindow(QWidget *parent) {
-    auto *window = new DesignedWindow(*findWindowSettings("Form82"), parent);
-    window->build(exerciseEnergyDesign());
-    onClick(window, "Command1", &CalculateExerciseEnergy);
-    onClick(window, "Command2", &ClearExerciseEnergy);
-    return window;
+    return new ExerciseEnergyWindow(parent);
 }
 
 } // namespace tavelin

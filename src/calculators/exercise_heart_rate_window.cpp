@@ -8,14 +8,15 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTextLayout>
+#include <array>
 
 namespace tavelin {
 namespace {
 
 constexpr FontSpec kSerif6{.face = "MS Serif", .points = 6};
-
-constexpr const char *kTrainingRates[] = {"Text3", "Text4", "Text5", "Text6"};
 
 ControlDesign caption(std::string_view name, int top, int width, std::string_view text) {
     return {.kind = ControlKind::Label,
@@ -46,7 +47,7 @@ const WindowDesign &exerciseHeartRateDesign() {
     // One control a row, as the design lists them.
     // clang-format off
     static const WindowDesign design{
-        .name = "Form53",
+        .window = WindowId::ExerciseHeartRate,
         .controls = {
             {.kind = Label, .name = "Label1",
              .left = 120, .top = 240, .width = 3615, .height = 3375,
@@ -92,65 +93,79 @@ const WindowDesign &exerciseHeartRateDesign() {
     return design;
 }
 
-void CalculateExerciseHeartRate(DesignedWindow &window) {
-    beep();
-    // The rules of the same name decide everything; the window only shows it.
-    const ExerciseHeartRateOutcome outcome =
-        tavelin::CalculateExerciseHeartRate(boxText(window, "Text1"));
-    writeText(window, "Text1", outcome.age);
-    writeText(window, "Text2", outcome.maximum);
-    for (int i = 0; i < 4; ++i)
-        writeText(window, kTrainingRates[i], outcome.trainingRates[i]);
-}
-
-void ClearExerciseHeartRate(DesignedWindow &window) {
-    beep();
-    emptyBoxes(window, {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"});
-}
-
-// The tiny "2" belongs in the blanks after "VO". Where those blanks fall
-// depends on the face that draws the explanation, so the label goes where
-// they are, measured as the explanation lays out its lines.
-void placeSubscript(DesignedWindow &window) {
-    auto *explanation = window.control<QLabel>("Label1");
-    auto *subscript = window.control<QLabel>("Label2");
-    const QString text = explanation->text();
-    const qsizetype gap = text.indexOf(QLatin1String("VO    max"));
-    if (gap < 0)
-        return;
-    QTextLayout layout(text, explanation->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    const qreal lineSpacing = QFontMetricsF(explanation->font()).lineSpacing();
-    layout.beginLayout();
-    for (qreal y = 0;; y += lineSpacing) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(explanation->width());
-        line.setPosition(QPointF(0, y));
+class ExerciseHeartRateWindow : public DesignedWindow {
+public:
+    explicit ExerciseHeartRateWindow(QWidget *parent)
+        : DesignedWindow(exerciseHeartRateDesign(), parent) {
+        placeSubscript();
+        onClick(bind<QPushButton>("Command1"),
+                &ExerciseHeartRateWindow::CalculateExerciseHeartRate);
+        onClick(bind<QPushButton>("Command2"), &ExerciseHeartRateWindow::ClearExerciseHeartRate);
     }
-    layout.endLayout();
-    const int afterO = int(gap) + 2;
-    const QTextLine line = layout.lineForTextPosition(afterO);
-    // Just after the O, its foot level with the letters' foot.
-    const QPoint at =
-        explanation->geometry().topLeft() +
-        QPointF(line.cursorToX(afterO), line.y() + line.ascent() - subscript->height() / 2.0)
-            .toPoint();
-    subscript->move(at);
-}
+
+private:
+    void CalculateExerciseHeartRate() {
+        beep();
+        // The rules decide everything; the window only shows it.
+        const ExerciseHeartRateOutcome outcome = exerciseHeartRateOutcome(boxText(age_));
+        writeText(age_, outcome.age);
+        writeText(maximum_, outcome.maximum);
+        for (std::size_t i = 0; i < trainingRates_.size(); ++i)
+            writeText(trainingRates_[i], outcome.trainingRates[i]);
+    }
+
+    void ClearExerciseHeartRate() {
+        beep();
+        emptyBoxes({age_, maximum_, trainingRates_[0], trainingRates_[1], trainingRates_[2],
+                    trainingRates_[3]});
+    }
+
+    // The tiny "2" belongs in the blanks after "VO". Where those blanks fall
+    // depends on the face that draws the explanation, so the label goes where
+    // they are, measured as the explanation lays out its lines.
+    void placeSubscript() {
+        QLabel *explanation = bind<QLabel>("Label1");
+        QLabel *subscript = bind<QLabel>("Label2");
+        const QString text = explanation->text();
+        const qsizetype gap = text.indexOf(QLatin1String("VO    max"));
+        if (gap < 0)
+            return;
+        QTextLayout layout(text, explanation->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        const qreal lineSpacing = QFontMetricsF(explanation->font()).lineSpacing();
+        layout.beginLayout();
+        for (qreal y = 0;; y += lineSpacing) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(explanation->width());
+            line.setPosition(QPointF(0, y));
+        }
+        layout.endLayout();
+        const int afterO = int(gap) + 2;
+        const QTextLine line = layout.lineForTextPosition(afterO);
+        // Just after the O, its foot level with the letters' foot.
+        const QPoint at =
+            explanation->geometry().topLeft() +
+            QPointF(line.cursorToX(afterO), line.y() + line.ascent() - subscript->height() / 2.0)
+                .toPoint();
+        subscript->move(at);
+    }
+
+    QLineEdit *const age_ = bind<QLineEdit>("Text1");
+    QLineEdit *const maximum_ = bind<QLineEdit>("Text2");
+    // 70, 75, 80 and 85 per cent of the maximum.
+    const std::array<QLineEdit *, 4> trainingRates_{
+        bind<QLineEdit>("Text3"), bind<QLineEdit>("Text4"), bind<QLineEdit>("Text5"),
+        bind<QLineEdit>("Text6")};
+};
 
 } // namespace
 
 DesignedWindow *makeExerciseHeartRateWindow(QWidget *parent) {
-    auto *window = new DesignedWindow(*findWindowSettings("Form53"), parent);
-    window->build(exerciseHeartRateDesign());
-    placeSubscript(*window);
-    onClick(window, "Command1", &CalculateExerciseHeartRate);
-    onClick(window, "Command2", &ClearExerciseHeartRate);
-    return window;
+    return new ExerciseHeartRateWindow(parent);
 }
 
 } // namespace tavelin

@@ -17,7 +17,7 @@ constexpr double kTrainingShares[] = {0.7, 0.75, 0.8, 0.85};
 
 } // namespace
 
-MaxHeartRateOutcome CalculateMaxHeartRate(const std::string &ageText) {
+MaxHeartRateOutcome maxHeartRateOutcome(const std::string &ageText) {
     const auto age = acceptedAge(ageText);
     if (!age)
         return {.age = "", .outerHeightTwips = kHeartRateInputHeight};
@@ -25,7 +25,7 @@ MaxHeartRateOutcome CalculateMaxHeartRate(const std::string &ageText) {
             .outerHeightTwips = kHeartRateResultHeight};
 }
 
-ExerciseHeartRateOutcome CalculateExerciseHeartRate(const std::string &ageText) {
+ExerciseHeartRateOutcome exerciseHeartRateOutcome(const std::string &ageText) {
     const auto age = acceptedAge(ageText);
     if (!age)
         return {.age = ""};

@@ -18,7 +18,7 @@ struct MaxHeartRateOutcome {
 };
 
 // 220 less the age in `ageText`, for an age of 1 to 100.
-MaxHeartRateOutcome CalculateMaxHeartRate(const std::string &ageText);
+MaxHeartRateOutcome maxHeartRateOutcome(const std::string &ageText);
 
 // What a Calculate press of the Ideal Exercise Heart Rate window writes: the
 // age box emptied, or the maximum and its 70, 75, 80 and 85 per cent.
@@ -28,6 +28,6 @@ struct ExerciseHeartRateOutcome {
     std::optional<std::string> trainingRates[4] = {}; // Text3 to Text6
 };
 
-ExerciseHeartRateOutcome CalculateExerciseHeartRate(const std::string &ageText);
+ExerciseHeartRateOutcome exerciseHeartRateOutcome(const std::string &ageText);
 
 } // namespace tavelin

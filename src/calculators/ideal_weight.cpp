@@ -7,16 +7,7 @@
 namespace tavelin {
 namespace {
 
-enum Button {
-    Female = 1,
-    Male,
-    WristInches,
-    WristCentimetres,
-    FeetAndInches,
-    HeightCentimetres,
-    Kilograms,
-    Pounds
-};
+using namespace ideal_weight_options;
 
 constexpr OptionEntry kGroups[] = {
     {Female, Male},
@@ -79,7 +70,7 @@ double FrameSizeFactor(bool male, double heightInches, double wristInches) {
     return 1;
 }
 
-IdealWeightOutcome CalculateIdealWeight(const IdealWeightInput &input) {
+IdealWeightOutcome idealWeightOutcome(const IdealWeightInput &input) {
     const OptionButtons &options = input.options;
     if (AnsweredGroupCount(options, kGroups) < 4)
         return {};

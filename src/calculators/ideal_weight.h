@@ -7,6 +7,21 @@
 
 namespace tavelin {
 
+// The window's option buttons by what they mean; each is the number in its
+// name (Option1 is Female).
+namespace ideal_weight_options {
+enum Button {
+    Female = 1,
+    Male,
+    WristInches,
+    WristCentimetres,
+    FeetAndInches,
+    HeightCentimetres,
+    Kilograms,
+    Pounds
+};
+} // namespace ideal_weight_options
+
 // What the Ideal Weight-for-Height window shows when Calculate is pressed.
 struct IdealWeightInput {
     std::string wrist;         // Text1
@@ -31,6 +46,6 @@ double FrameSizeFactor(bool male, double heightInches, double wristInches);
 // lies from it. A whole number outside the 16-bit range or a number beyond the
 // double range stops the press before anything is written; an ideal weight of
 // 0, or a percentage outside the 16-bit range, stops it before the status.
-IdealWeightOutcome CalculateIdealWeight(const IdealWeightInput &input);
+IdealWeightOutcome idealWeightOutcome(const IdealWeightInput &input);
 
 } // namespace tavelin

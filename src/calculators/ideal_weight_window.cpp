@@ -6,6 +6,10 @@
 #include "shell/colours.h"
 #include "shell/designed_window.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 namespace tavelin {
 namespace {
 
@@ -42,7 +46,7 @@ const WindowDesign &idealWeightDesign() {
     // One control a row, as the design lists them.
     // clang-format off
     static const WindowDesign design{
-        .name = "Form52",
+        .window = WindowId::IdealWeight,
         .controls = {
             {.kind = Frame, .name = "Frame1",
              .left = 120, .top = 120, .width = 4695, .height = 4215,
@@ -100,41 +104,60 @@ const WindowDesign &idealWeightDesign() {
     return design;
 }
 
-void CalculateIdealWeight(DesignedWindow &window) {
-    beep();
-    // The rules of the same name decide everything; the window only shows it.
-    const IdealWeightOutcome outcome = tavelin::CalculateIdealWeight({
-        .wrist = boxText(window, "Text1"),
-        .height = boxText(window, "Text2"),
-        .currentWeight = boxText(window, "Text4"),
-        .options = selectedOptions(window),
-    });
-    writeText(window, "Text2", outcome.height);
-    if (outcome.idealWeight) {
-        setShown(window, "Label7", true);
-        writeText(window, "Text3", outcome.idealWeight);
+class IdealWeightWindow : public DesignedWindow {
+public:
+    explicit IdealWeightWindow(QWidget *parent) : DesignedWindow(idealWeightDesign(), parent) {
+        onClick(bind<QPushButton>("Command1"), &IdealWeightWindow::CalculateIdealWeight);
+        onClick(bind<QPushButton>("Command2"), &IdealWeightWindow::ClearIdealWeight);
     }
-    if (outcome.status) {
-        setShown(window, "Label8", true);
-        writeText(window, "Text5", outcome.status);
-    }
-}
 
-void ClearIdealWeight(DesignedWindow &window) {
-    beep();
-    emptyBoxes(window, {"Text1", "Text2", "Text3", "Text4", "Text5"});
-    setShown(window, "Label7", false);
-    setShown(window, "Label8", false);
-}
+private:
+    void CalculateIdealWeight() {
+        beep();
+        // The rules decide everything; the window only shows it.
+        const IdealWeightOutcome outcome = idealWeightOutcome({
+            .wrist = boxText(wrist_),
+            .height = boxText(height_),
+            .currentWeight = boxText(currentWeight_),
+            .options = options_.selected(),
+        });
+        writeText(height_, outcome.height);
+        if (outcome.idealWeight) {
+            idealWeightCaption_->show();
+            writeText(idealWeight_, outcome.idealWeight);
+        }
+        if (outcome.status) {
+            statusCaption_->show();
+            writeText(status_, outcome.status);
+        }
+    }
+
+    void ClearIdealWeight() {
+        beep();
+        emptyBoxes({wrist_, height_, idealWeight_, currentWeight_, status_});
+        idealWeightCaption_->hide();
+        statusCaption_->hide();
+    }
+
+    QLineEdit *const wrist_ = bind<QLineEdit>("Text1");
+    QLineEdit *const height_ = bind<QLineEdit>("Text2");
+    QLineEdit *const idealWeight_ = bind<QLineEdit>("Text3");
+    QLineEdit *const currentWeight_ = bind<QLineEdit>("Text4");
+    QLineEdit *const status_ = bind<QLineEdit>("Text5");
+    QLabel *const idealWeightCaption_ = bind<QLabel>("Label7");
+    QLabel *const statusCaption_ = bind<QLabel>("Label8");
+    const NumberedOptions options_{
+        *this,
+        {ideal_weight_options::Female, ideal_weight_options::Male,
+         ideal_weight_options::WristInches, ideal_weight_options::WristCentimetres,
+         ideal_weight_options::FeetAndInches, ideal_weight_options::HeightCentimetres,
+         ideal_weight_options::Kilograms, ideal_weight_options::Pounds}};
+};
 
 } // namespace
 
 DesignedWindow *makeIdealWeightWindow(QWidget *parent) {
-    auto *window = new DesignedWindow(*findWindowSettings("Form52"), parent);
-    window->build(idealWeightDesign());
-    onClick(window, "Command1", &CalculateIdealWeight);
-    onClick(window, "Command2", &ClearIdealWeight);
-    return window;
+    return new IdealWeightWindow(parent);
 }
 
 } // namespace tavelin

@@ -6,20 +6,20 @@
 #include "shell/colours.h"
 #include "shell/designed_window.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
 namespace tavelin {
 namespace {
-
-// The result area lies below the input row; it is hidden as well as out of
-// view while the window is short, so a maximised window does not uncover it
-// and Tab does not land in a box nobody sees.
-constexpr const char *kResultArea[] = {"Image1", "Label2", "Text2"};
 
 const WindowDesign &maxHeartRateDesign() {
     using enum ControlKind;
     // One control a row, as the design lists them.
     // clang-format off
     static const WindowDesign design{
-        .name = "Form50",
+        .window = WindowId::MaxHeartRate,
         .controls = {
             {.kind = Label, .name = "Label1",
              .left = 480, .top = 360, .width = 1455, .height = 255,
@@ -50,36 +50,49 @@ const WindowDesign &maxHeartRateDesign() {
     return design;
 }
 
-void showHeight(DesignedWindow &window, int outerHeightTwips) {
-    const bool resultInView = outerHeightTwips == kHeartRateResultHeight;
-    for (const char *control : kResultArea)
-        setShown(window, control, resultInView);
-    window.setOuterHeightTwips(outerHeightTwips);
-}
+class MaxHeartRateWindow : public DesignedWindow {
+public:
+    explicit MaxHeartRateWindow(QWidget *parent) : DesignedWindow(maxHeartRateDesign(), parent) {
+        onClick(bind<QPushButton>("Command1"), &MaxHeartRateWindow::CalculateMaxHeartRate);
+        onClick(bind<QPushButton>("Command2"), &MaxHeartRateWindow::ClearMaxHeartRate);
+    }
 
-void CalculateMaxHeartRate(DesignedWindow &window) {
-    beep();
-    // The rules of the same name decide everything; the window only shows it.
-    const MaxHeartRateOutcome outcome = tavelin::CalculateMaxHeartRate(boxText(window, "text1"));
-    writeText(window, "text1", outcome.age);
-    writeText(window, "Text2", outcome.result);
-    showHeight(window, outcome.outerHeightTwips);
-}
+private:
+    void showHeight(int outerHeightTwips) {
+        const bool resultInView = outerHeightTwips == kHeartRateResultHeight;
+        for (QWidget *control : resultArea_)
+            control->setVisible(resultInView);
+        setOuterHeightTwips(outerHeightTwips);
+    }
 
-void ClearMaxHeartRate(DesignedWindow &window) {
-    beep();
-    emptyBoxes(window, {"text1", "Text2"});
-    showHeight(window, kHeartRateInputHeight);
-}
+    void CalculateMaxHeartRate() {
+        beep();
+        // The rules decide everything; the window only shows it.
+        const MaxHeartRateOutcome outcome = maxHeartRateOutcome(boxText(age_));
+        writeText(age_, outcome.age);
+        writeText(result_, outcome.result);
+        showHeight(outcome.outerHeightTwips);
+    }
+
+    void ClearMaxHeartRate() {
+        beep();
+        emptyBoxes({age_, result_});
+        showHeight(kHeartRateInputHeight);
+    }
+
+    QLineEdit *const age_ = bind<QLineEdit>("text1");
+    QLineEdit *const result_ = bind<QLineEdit>("Text2");
+    // The result area lies below the input row; it is hidden as well as out of
+    // view while the window is short, so a maximised window does not uncover it
+    // and Tab does not land in a box nobody sees.
+    const std::array<QWidget *, 3> resultArea_{bind<QLabel>("Image1"), bind<QLabel>("Label2"),
+                                               result_};
+};
 
 } // namespace
 
 DesignedWindow *makeMaxHeartRateWindow(QWidget *parent) {
-    auto *window = new DesignedWindow(*findWindowSettings("Form50"), parent);
-    window->build(maxHeartRateDesign());
-    onClick(window, "Command1", &CalculateMaxHeartRate);
-    onClick(window, "Command2", &ClearMaxHeartRate);
-    return window;
+    return new MaxHeartRateWindow(parent);
 }
 
 } // namespace tavelin

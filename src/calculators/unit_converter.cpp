@@ -49,7 +49,7 @@ std::span<const ConversionMode> ConversionModes() {
     return kModes;
 }
 
-UnitConversionOutcome ConvertUnits(const UnitConversionInput &input) {
+UnitConversionOutcome unitConversionOutcome(const UnitConversionInput &input) {
     const double v = ReadNumber(input.value);
     if (v == 0)
         return {.value = std::string(kTryAgain)};

@@ -35,6 +35,6 @@ struct UnitConversionOutcome {
 // The conversion of whichever mode the labels hold, when the value lies in
 // that mode's range. In the imperial-to-metric height mode only the first,
 // third and fourth characters are read, as feet and inches, whatever the form.
-UnitConversionOutcome ConvertUnits(const UnitConversionInput &input);
+UnitConversionOutcome unitConversionOutcome(const UnitConversionInput &input);
 
 } // namespace tavelin

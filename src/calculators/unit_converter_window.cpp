@@ -6,6 +6,9 @@
 #include "shell/colours.h"
 #include "shell/designed_window.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <array>
 
 namespace tavelin {
@@ -41,7 +44,7 @@ const WindowDesign &unitConverterDesign() {
     // One control a row, as the design lists them.
     // clang-format off
     static const WindowDesign design{
-        .name = "Form49",
+        .window = WindowId::UnitConverter,
         .controls = {
             frame("Frame1", 120, 120, "Body Weight "),
             modeButton("Command1", "Frame1", 480, toImperial),
@@ -85,57 +88,67 @@ const WindowDesign &unitConverterDesign() {
     return design;
 }
 
-// Command1 to Command6, each with its row of the mode table.
-template <int Button> void SelectConversionMode(DesignedWindow &window) {
-    beep();
-    const ConversionMode &mode = ConversionModes()[Button - 1];
-    writeText(window, "Label1", std::string(mode.kind));
-    writeText(window, "Label2", std::string(mode.direction));
-    writeText(window, "Label3", std::string(mode.prompt));
-    for (const char *shown : {"Command7", "Command8", "Text1"})
-        setShown(window, shown, true);
-    emptyBoxes(window, {"Text1", "Text2"});
-}
+class UnitConverterWindow : public DesignedWindow {
+public:
+    explicit UnitConverterWindow(QWidget *parent) : DesignedWindow(unitConverterDesign(), parent) {
+        onClick(bind<QPushButton>("Command1"), &UnitConverterWindow::SelectConversionMode<1>);
+        onClick(bind<QPushButton>("Command2"), &UnitConverterWindow::SelectConversionMode<2>);
+        onClick(bind<QPushButton>("Command3"), &UnitConverterWindow::SelectConversionMode<3>);
+        onClick(bind<QPushButton>("Command4"), &UnitConverterWindow::SelectConversionMode<4>);
+        onClick(bind<QPushButton>("Command5"), &UnitConverterWindow::SelectConversionMode<5>);
+        onClick(bind<QPushButton>("Command6"), &UnitConverterWindow::SelectConversionMode<6>);
+        onClick(convert_, &UnitConverterWindow::ConvertUnits);
+        onClick(clear_, &UnitConverterWindow::ClearUnitConverter);
+    }
 
-void ConvertUnits(DesignedWindow &window) {
-    beep();
-    // The result box and its caption show before anything is checked.
-    setShown(window, "Text2", true);
-    setShown(window, "Label4", true);
-    const UnitConversionOutcome outcome = tavelin::ConvertUnits({
-        .value = boxText(window, "Text1"),
-        .kind = boxText(window, "Label1"),
-        .direction = boxText(window, "Label2"),
-    });
-    writeText(window, "Text1", outcome.value);
-    writeText(window, "Text2", outcome.result);
-}
+private:
+    // Command1 to Command6, each with its row of the mode table.
+    template <int Button> void SelectConversionMode() {
+        beep();
+        const ConversionMode &mode = ConversionModes()[Button - 1];
+        writeText(kind_, std::string(mode.kind));
+        writeText(direction_, std::string(mode.direction));
+        writeText(prompt_, std::string(mode.prompt));
+        for (QWidget *shown : std::initializer_list<QWidget *>{convert_, clear_, value_})
+            shown->show();
+        emptyBoxes({value_, result_});
+    }
 
-void ClearUnitConverter(DesignedWindow &window) {
-    beep();
-    emptyBoxes(window, {"Text1", "Text2"});
-    setShown(window, "Text2", false);
-    setShown(window, "Label4", false);
-}
+    void ConvertUnits() {
+        beep();
+        // The result box and its caption show before anything is checked.
+        result_->show();
+        resultCaption_->show();
+        const UnitConversionOutcome outcome = unitConversionOutcome({
+            .value = boxText(value_),
+            .kind = boxText(kind_),
+            .direction = boxText(direction_),
+        });
+        writeText(value_, outcome.value);
+        writeText(result_, outcome.result);
+    }
 
-constexpr std::array kModeHandlers = {
-    &SelectConversionMode<1>, &SelectConversionMode<2>, &SelectConversionMode<3>,
-    &SelectConversionMode<4>, &SelectConversionMode<5>, &SelectConversionMode<6>,
+    void ClearUnitConverter() {
+        beep();
+        emptyBoxes({value_, result_});
+        result_->hide();
+        resultCaption_->hide();
+    }
+
+    QLabel *const kind_ = bind<QLabel>("Label1");
+    QLabel *const direction_ = bind<QLabel>("Label2");
+    QLabel *const prompt_ = bind<QLabel>("Label3");
+    QLabel *const resultCaption_ = bind<QLabel>("Label4");
+    QLineEdit *const value_ = bind<QLineEdit>("Text1");
+    QLineEdit *const result_ = bind<QLineEdit>("Text2");
+    QPushButton *const convert_ = bind<QPushButton>("Command7");
+    QPushButton *const clear_ = bind<QPushButton>("Command8");
 };
-
-constexpr const char *kModeButtons[] = {"Command1", "Command2", "Command3",
-                                        "Command4", "Command5", "Command6"};
 
 } // namespace
 
 DesignedWindow *makeUnitConverterWindow(QWidget *parent) {
-    auto *window = new DesignedWindow(*findWindowSettings("Form49"), parent);
-    window->build(unitConverterDesign());
-    for (std::size_t i = 0; i < kModeHandlers.size(); ++i)
-        onClick(window, kModeButtons[i], kModeHandlers[i]);
-    onClick(window, "Command7", &ConvertUnits);
-    onClick(window, "Command8", &ClearUnitConverter);
-    return window;
+    return new UnitConverterWindow(parent);
 }
 
 } // namespace tavelin

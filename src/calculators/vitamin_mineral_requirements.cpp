@@ -7,7 +7,7 @@
 namespace tavelin {
 namespace {
 
-enum Button { Female = 1, Male = 2, Normal = 6, Pregnant = 7, Lactating = 8 };
+using namespace requirements_options;
 
 // The status frame's three buttons count as two entries, so two answered
 // groups means both sex and status are chosen.
@@ -76,7 +76,7 @@ std::optional<RequirementGroup> ChooseRequirementGroup(const RequirementsInput &
     return std::nullopt; // no accepted input comes here
 }
 
-std::optional<RequirementTexts> CalculateRequirements(const RequirementsInput &input) {
+std::optional<RequirementTexts> vitaminMineralRequirements(const RequirementsInput &input) {
     const std::optional<RequirementGroup> group = ChooseRequirementGroup(input);
     if (!group)
         return std::nullopt;

@@ -25,6 +25,12 @@ using RequirementTexts = std::array<std::string_view, kRequirementTextCount>;
 // Row g - 1 holds the texts of group g.
 extern const std::array<RequirementTexts, kRequirementGroupCount> NutrientRequirementTable;
 
+// The window's option buttons by what they mean; each is the number in its
+// name (Option1 is Female).
+namespace requirements_options {
+enum Button { Female = 1, Male = 2, Normal = 6, Pregnant = 7, Lactating = 8 };
+} // namespace requirements_options
+
 // What the Vitamin and Mineral Requirements window shows when Calculate is pressed.
 struct RequirementsInput {
     std::string age;       // Text1, in years
@@ -36,6 +42,6 @@ struct RequirementsInput {
 std::optional<RequirementGroup> ChooseRequirementGroup(const RequirementsInput &input);
 
 // The 18 texts the press writes, in the order of the value labels; none for a refusal.
-std::optional<RequirementTexts> CalculateRequirements(const RequirementsInput &input);
+std::optional<RequirementTexts> vitaminMineralRequirements(const RequirementsInput &input);
 
 } // namespace tavelin

@@ -8,7 +8,10 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace tavelin {
@@ -92,7 +95,7 @@ WindowDesign makeDesign() {
     // One control a row, as the design lists them.
     // clang-format off
     WindowDesign design{
-        .name = "Form55",
+        .window = WindowId::VitaminMineralRequirements,
         .controls = {
             {.kind = Frame, .name = "Frame1",
              .left = 120, .top = 120, .width = 1695, .height = 1095,
@@ -140,26 +143,6 @@ WindowDesign makeDesign() {
     return design;
 }
 
-void CalculateRequirements(DesignedWindow &window) {
-    beep();
-    // The rules of the same name decide everything; the window only shows it.
-    const std::optional<RequirementTexts> texts = tavelin::CalculateRequirements({
-        .age = boxText(window, "Text1"),
-        .options = selectedOptions(window),
-    });
-    if (!texts)
-        return;
-    for (std::size_t i = 0; i < kRequirementTextCount; ++i)
-        writeText(window, kRows[i].valueLabel, std::string((*texts)[i]));
-}
-
-void ClearRequirements(DesignedWindow &window) {
-    beep();
-    emptyBoxes(window, {"Text1"});
-    for (const ResultRow &row : kRows)
-        emptyBoxes(window, {row.valueLabel});
-}
-
 // A unit and its footnote mark stay on one line and in full view: where the
 // face draws them wider than the label, the blank between them narrows.
 void keepOnOneLine(QLabel *unit) {
@@ -191,18 +174,59 @@ void breakFootnoteAtItsMarks(QLabel *note) {
         note->setContentsMargins(0, 0, note->width() - room, 0);
 }
 
+const WindowDesign &requirementsDesign() {
+    static const WindowDesign design = makeDesign();
+    return design;
+}
+
+class VitaminMineralRequirementsWindow : public DesignedWindow {
+public:
+    explicit VitaminMineralRequirementsWindow(QWidget *parent)
+        : DesignedWindow(requirementsDesign(), parent) {
+        for (std::size_t i = 0; i < kRequirementTextCount; ++i) {
+            values_[i] = bind<QLabel>(kRows[i].valueLabel);
+            keepOnOneLine(bind<QLabel>(kRows[i].unitLabel));
+        }
+        breakFootnoteAtItsMarks(bind<QLabel>("Label59"));
+        onClick(bind<QPushButton>("Command1"),
+                &VitaminMineralRequirementsWindow::CalculateRequirements);
+        onClick(bind<QPushButton>("Command2"),
+                &VitaminMineralRequirementsWindow::ClearRequirements);
+    }
+
+private:
+    void CalculateRequirements() {
+        beep();
+        // The rules decide everything; the window only shows it.
+        const std::optional<RequirementTexts> texts = vitaminMineralRequirements({
+            .age = boxText(age_),
+            .options = options_.selected(),
+        });
+        if (!texts)
+            return;
+        for (std::size_t i = 0; i < kRequirementTextCount; ++i)
+            writeText(values_[i], std::string((*texts)[i]));
+    }
+
+    void ClearRequirements() {
+        beep();
+        emptyBoxes({age_});
+        for (QLabel *value : values_)
+            emptyBoxes({value});
+    }
+
+    QLineEdit *const age_ = bind<QLineEdit>("Text1");
+    const NumberedOptions options_{*this,
+                                   {requirements_options::Female, requirements_options::Male,
+                                    requirements_options::Normal, requirements_options::Pregnant,
+                                    requirements_options::Lactating}};
+    std::array<QLabel *, kRequirementTextCount> values_{};
+};
+
 } // namespace
 
 DesignedWindow *makeVitaminMineralRequirementsWindow(QWidget *parent) {
-    static const WindowDesign design = makeDesign();
-    auto *window = new DesignedWindow(*findWindowSettings("Form55"), parent);
-    window->build(design);
-    for (const ResultRow &row : kRows)
-        keepOnOneLine(window->control<QLabel>(row.unitLabel));
-    breakFootnoteAtItsMarks(window->control<QLabel>("Label59"));
-    onClick(window, "Command1", &CalculateRequirements);
-    onClick(window, "Command2", &ClearRequirements);
-    return window;
+    return new VitaminMineralRequirementsWindow(parent);
 }
 
 } // namespace tavelin

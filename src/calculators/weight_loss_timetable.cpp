@@ -7,7 +7,7 @@
 namespace tavelin {
 namespace {
 
-enum Button { Kilograms = 1, Pounds };
+using namespace weight_loss_options;
 
 constexpr double kLowestWeight = 10;
 constexpr double kHighestWeight = 1600;
@@ -30,7 +30,7 @@ bool withinBounds(double weight) {
 
 } // namespace
 
-std::optional<WeightLossTimetable> CalculateWeightLossTimetable(const WeightLossInput &input) {
+std::optional<WeightLossTimetable> weightLossTimetable(const WeightLossInput &input) {
     const bool kilograms = input.options.isSelected(Kilograms);
     if (!kilograms && !input.options.isSelected(Pounds))
         return {};

@@ -12,6 +12,12 @@ namespace tavelin {
 inline constexpr int WeightLossShortHeight = 2955;
 inline constexpr int WeightLossTallHeight = 5445;
 
+// The window's option buttons by what they mean; each is the number in its
+// name (Option1 is Kilograms).
+namespace weight_loss_options {
+enum Button { Kilograms = 1, Pounds };
+} // namespace weight_loss_options
+
 // What the Weight-Loss Timetable window shows when Calculate is pressed.
 struct WeightLossInput {
     std::string current;   // Text1
@@ -33,6 +39,6 @@ struct WeightLossTimetable {
 // The checks in order, then the loss, its share of the current weight and
 // the weeks it takes at the two rates, every figure in whole units. Equal
 // weights give a loss of 0, 0 weeks and 0 %.
-std::optional<WeightLossTimetable> CalculateWeightLossTimetable(const WeightLossInput &input);
+std::optional<WeightLossTimetable> weightLossTimetable(const WeightLossInput &input);
 
 } // namespace tavelin

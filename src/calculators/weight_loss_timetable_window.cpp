@@ -5,6 +5,10 @@
 #include "shell/beep.h"
 #include "shell/designed_window.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 namespace tavelin {
 namespace {
 
@@ -26,7 +30,7 @@ const WindowDesign &weightLossDesign() {
     // lies below the short window's client area until Calculate uncovers it.
     // clang-format off
     static const WindowDesign design{
-        .name = "Form89",
+        .window = WindowId::WeightLossTimetable,
         .font = kSans975,
         .controls = {
             {.kind = Frame, .name = "Frame1",
@@ -74,39 +78,58 @@ const WindowDesign &weightLossDesign() {
     return design;
 }
 
-void CalculateWeightLossTimetable(DesignedWindow &window) {
-    beep();
-    const std::optional<WeightLossTimetable> timetable = tavelin::CalculateWeightLossTimetable({
-        .current = boxText(window, "Text1"),
-        .desired = boxText(window, "Text2"),
-        .options = selectedOptions(window),
-    });
-    if (!timetable)
-        return;
-    writeText(window, "Label6", timetable->firstRate);
-    writeText(window, "Label7", timetable->secondRate);
-    window.setOuterHeightTwips(timetable->outerHeightTwips);
-    writeText(window, "Label8", timetable->loss);
-    writeText(window, "Label9", timetable->firstWeeks);
-    writeText(window, "Label10", timetable->secondWeeks);
-    writeText(window, "Label13", timetable->percentage);
-}
+class WeightLossTimetableWindow : public DesignedWindow {
+public:
+    explicit WeightLossTimetableWindow(QWidget *parent)
+        : DesignedWindow(weightLossDesign(), parent) {
+        onClick(bind<QPushButton>("Command1"),
+                &WeightLossTimetableWindow::CalculateWeightLossTimetable);
+        onClick(bind<QPushButton>("Command2"),
+                &WeightLossTimetableWindow::ClearWeightLossTimetable);
+    }
 
-void ClearWeightLossTimetable(DesignedWindow &window) {
-    beep();
-    // The results keep their texts, out of view, until the next Calculate.
-    window.setOuterHeightTwips(WeightLossShortHeight);
-    emptyBoxes(window, {"Text1", "Text2"});
-}
+private:
+    void CalculateWeightLossTimetable() {
+        beep();
+        const std::optional<WeightLossTimetable> timetable = weightLossTimetable({
+            .current = boxText(current_),
+            .desired = boxText(desired_),
+            .options = options_.selected(),
+        });
+        if (!timetable)
+            return;
+        writeText(firstRate_, timetable->firstRate);
+        writeText(secondRate_, timetable->secondRate);
+        setOuterHeightTwips(timetable->outerHeightTwips);
+        writeText(loss_, timetable->loss);
+        writeText(firstWeeks_, timetable->firstWeeks);
+        writeText(secondWeeks_, timetable->secondWeeks);
+        writeText(percentage_, timetable->percentage);
+    }
+
+    void ClearWeightLossTimetable() {
+        beep();
+        // The results keep their texts, out of view, until the next Calculate.
+        setOuterHeightTwips(WeightLossShortHeight);
+        emptyBoxes({current_, desired_});
+    }
+
+    QLineEdit *const current_ = bind<QLineEdit>("Text1");
+    QLineEdit *const desired_ = bind<QLineEdit>("Text2");
+    const NumberedOptions options_{*this,
+                                   {weight_loss_options::Kilograms, weight_loss_options::Pounds}};
+    QLabel *const firstRate_ = bind<QLabel>("Label6");
+    QLabel *const secondRate_ = bind<QLabel>("Label7");
+    QLabel *const loss_ = bind<QLabel>("Label8");
+    QLabel *const firstWeeks_ = bind<QLabel>("Label9");
+    QLabel *const secondWeeks_ = bind<QLabel>("Label10");
+    QLabel *const percentage_ = bind<QLabel>("Label13");
+};
 
 } // namespace
 
 DesignedWindow *makeWeightLossTimetableWindow(QWidget *parent) {
-    auto *window = new DesignedWindow(*findWindowSettings("Form89"), parent);
-    window->build(weightLossDesign());
-    onClick(window, "Command1", &CalculateWeightLossTimetable);
-    onClick(window, "Command2", &ClearWeightLossTimetable);
-    return window;
+    return new WeightLossTimetableWindow(parent);
 }
 
 } // namespace tavelin

@@ -14,7 +14,7 @@ constexpr int kRowHeight = 600;
 
 const WindowDesign &overviewDesign() {
     static const DesignDraft draft = [] {
-        DesignDraft d("Form83");
+        DesignDraft d(WindowId::AerobicOverview);
         for (int y = kHeaderRule; y <= kGridBottom; y += kRowHeight)
             d.rule(0, y, kGridRight, y);
         for (int x : {1560, 4800, 8040})

@@ -38,9 +38,7 @@ void DesignDraft::rule(int x1, int y1, int x2, int y2, std::optional<int> whiteX
 }
 
 DesignedWindow *makeDesignedWindow(const WindowDesign &design, QWidget *parent) {
-    auto *window = new DesignedWindow(*findWindowSettings(design.name), parent);
-    window->build(design);
-    return window;
+    return new DesignedWindow(design, parent);
 }
 
 } // namespace tavelin

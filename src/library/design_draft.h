@@ -17,7 +17,7 @@ class DesignedWindow;
 // in order (Label1, Label2, ..., Line1, ...), the names kept alive with it.
 class DesignDraft {
 public:
-    explicit DesignDraft(std::string_view window) : design{.name = window, .controls = {}} {}
+    explicit DesignDraft(WindowId window) : design{.window = window, .controls = {}} {}
 
     void label(int left, int top, int width, int height, std::string_view text,
                FontSpec font = kDefaultFont, std::optional<std::uint32_t> colour = {},
@@ -40,7 +40,7 @@ private:
     int lines_ = 0;
 };
 
-// The window named by `design`, from its catalogue row, with the design's controls.
+// The window `design` belongs to, from its catalogue row, with the design's controls.
 DesignedWindow *makeDesignedWindow(const WindowDesign &design, QWidget *parent);
 
 } // namespace tavelin

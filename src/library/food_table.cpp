@@ -18,7 +18,7 @@ constexpr int kFullStopsPerTab = 18;
 OwnedDesign tableDesign(const FoodTableDesign &table) {
     OwnedDesign built;
     WindowDesign &design = built.design;
-    design = WindowDesign{.name = table.window, .font = table.windowFont, .controls = {}};
+    design = WindowDesign{.window = table.window, .font = table.windowFont, .controls = {}};
     const std::string_view rows = built.strings.keep(foodTableResource(table));
     design.controls.push_back({
         .kind = ControlKind::TextBox,
@@ -55,16 +55,14 @@ OwnedDesign tableDesign(const FoodTableDesign &table) {
 } // namespace
 
 std::string foodTableResource(const FoodTableDesign &table) {
-    return ":/content/food/" + std::string(table.window) + ".txt";
+    return ":/content/food/" + std::string(windowName(table.window)) + ".txt";
 }
 
 DesignedWindow *makeFoodTable(const FoodTableDesign &table, QWidget *parent) {
-    const WindowSettings *settings = findWindowSettings(table.window);
-    if (!settings)
-        return nullptr;
-    auto *window = new DesignedWindow(*settings, parent);
+    auto *window = new DesignedWindow(table.window, parent);
     window->build(tableDesign(table).design);
-    if (auto *box = window->control<QPlainTextEdit>("Text1")) {
+    {
+        QPlainTextEdit *box = window->bind<QPlainTextEdit>("Text1");
         // One tab stop per step between the standard leaders, so that rows whose
         // names end in different tab columns still bring their values to one column.
         const QFontMetricsF metrics(box->font());

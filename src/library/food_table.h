@@ -18,7 +18,7 @@ class DesignedWindow;
 // holding the stored rows, bold column headers above it, a footnote below it,
 // and a focus box below the visible area.
 struct FoodTableDesign {
-    std::string_view window;
+    WindowId window;
     int tableTop = 360;
     int tableWidth = 0;
     int tableHeight = 3855;

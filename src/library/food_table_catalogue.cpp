@@ -32,7 +32,7 @@ ControlDesign footnote(std::string_view name, std::string_view text, int left, i
 
 const std::array<FoodTableDesign, 8> &tables() {
     static const std::array<FoodTableDesign, 8> kTables{{
-        {.window = "Form57",
+        {.window = WindowId::CalciumFoods,
          .tableWidth = 6615,
          .tableHeight = 3615,
          .focusBox = {.left = 240, .top = 4560},
@@ -42,7 +42,7 @@ const std::array<FoodTableDesign, 8> &tables() {
                              "(The above values refer to the total amount of calcium per 100 gram "
                              "edible portion or per 100 ml's of liquid).",
                              120, 4080, 6495, 255, Align::Left)}},
-        {.window = "Form58",
+        {.window = WindowId::SodiumFoods,
          .tableWidth = 6615,
          .locked = false,
          .focusBox = {.left = 480, .top = 4680},
@@ -51,7 +51,7 @@ const std::array<FoodTableDesign, 8> &tables() {
                              "(The above values refer to the approximate total amount of sodium "
                              "per 100 gram edible portion).",
                              0, 4320, 6615)}},
-        {.window = "Form59",
+        {.window = WindowId::DietaryFibreFoods,
          .tableWidth = 6615,
          .locked = false,
          .focusBox = {.left = 360, .top = 4680},
@@ -60,7 +60,7 @@ const std::array<FoodTableDesign, 8> &tables() {
                              "(The above values refer to the approximate total amount of dietary "
                              "fibre per 100 gram edible portion).",
                              0, 4320, 6615)}},
-        {.window = "Form60",
+        {.window = WindowId::FatFoods,
          .tableWidth = 8175,
          .alignment = Align::Left,
          .focusBox = {.left = 720, .top = 4680},
@@ -72,7 +72,7 @@ const std::array<FoodTableDesign, 8> &tables() {
                              "(The above values refer to the total amount of fat and it's degree "
                              "of saturation per 100 gram edible portion).",
                              0, 4320, 8175)}},
-        {.window = "Form61",
+        {.window = WindowId::CholesterolFoods,
          .tableWidth = 6615,
          .focusBox = {.left = 240, .top = 4680, .width = 180, .height = 405},
          .labels = {foodHeader(480), header("Label2", "Cholesterol", 4800, 120, 1215, 255),
@@ -81,7 +81,7 @@ const std::array<FoodTableDesign, 8> &tables() {
                              "cholesterol contained in a 100 gram edible portion).",
                              0, 4320, 6615)},
          .windowFont = {.face = "Times New Roman", .points = 12}},
-        {.window = "Form62",
+        {.window = WindowId::IronFoods,
          .tableWidth = 6255,
          .alignment = Align::Left,
          .focusBox = {.left = 360, .top = 4800},
@@ -91,7 +91,7 @@ const std::array<FoodTableDesign, 8> &tables() {
                              "(The above values refer to the approximate iron content and type "
                              "per 100 gram edible portion).",
                              0, 4320, 6255)}},
-        {.window = "Form63",
+        {.window = WindowId::BGroupVitaminFoods,
          .tableTop = 480,
          .tableWidth = 8175,
          .focusBox = {.left = 600, .top = 4920},
@@ -107,7 +107,7 @@ const std::array<FoodTableDesign, 8> &tables() {
                              "liquid).                        Niacin is mesured in niacin "
                              "equivalents.",
                              0, 4440, 8175, 375)}},
-        {.window = "Form64",
+        {.window = WindowId::ProteinFoods,
          .tableTop = 480,
          .tableWidth = 7215,
          .alignment = Align::Left,

@@ -232,7 +232,7 @@ const std::vector<GlossaryEntry> &glossaryEntries() {
 }
 
 DesignedWindow *makeGlossaryWindow(QWidget *parent) {
-    auto *window = new DesignedWindow(*findWindowSettings("Form35"), parent);
+    auto *window = new DesignedWindow(WindowId::Glossary, parent);
     auto *tabs = new LetteredTabs(13, twipsToPixels(kTabRowTwips), window->clientArea());
     tabs->setObjectName(QStringLiteral("SSTab1"));
     tabs->setGeometry(0, twipsToPixels(120), twipsToPixels(9495), twipsToPixels(5535));

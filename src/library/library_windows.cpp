@@ -20,10 +20,10 @@ void registerLibraryWindows(WindowRegistry &registry) {
     for (const TableGridDesign &grid : tableGrids())
         registry.setFactory(grid.window,
                             [&grid](QWidget *parent) { return makeTableGrid(grid, parent); });
-    registry.setFactory("Form35", &makeGlossaryWindow);
-    registry.setFactory("Form83", &makeAerobicOverviewWindow);
-    registry.setFactory("Form87", &makeLowFatAlternativesWindow);
-    registry.setFactory("Form88", &makeWeightLossRulesWindow);
+    registry.setFactory(WindowId::Glossary, &makeGlossaryWindow);
+    registry.setFactory(WindowId::AerobicOverview, &makeAerobicOverviewWindow);
+    registry.setFactory(WindowId::LowFatAlternatives, &makeLowFatAlternativesWindow);
+    registry.setFactory(WindowId::WeightLossProgram, &makeWeightLossRulesWindow);
 }
 
 } // namespace tavelin

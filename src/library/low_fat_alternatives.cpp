@@ -46,7 +46,7 @@ const WindowDesign &alternativesDesign() {
                                  .text = built.strings.keep(texts[index]),
                                  .font = kSans975};
         };
-        built.design = WindowDesign{.name = "Form87",
+        built.design = WindowDesign{.window = WindowId::LowFatAlternatives,
                                     .controls = {
                                         header("Label5", 960, 615, "Food"),
                                         header("Label6", 3240, 855, "Energy"),

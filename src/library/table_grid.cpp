@@ -33,11 +33,11 @@ constexpr std::array kVitaminColumnRules{GridRule{1440, 0, 1440, 6240}, GridRule
 constexpr std::array kMineralColumnRules{GridRule{1080, 0, 1080, 6360}, GridRule{5280, -120, 5280, 6360}};
 
 constexpr std::array kGrids{
-    TableGridDesign{.window = "Form37", .rows = ":/content/grids/Form37.tsv", .header = kVitaminHeader, .headerRule = 360,
+    TableGridDesign{.window = WindowId::VitaminsQuickReference, .rows = ":/content/grids/Form37.tsv", .header = kVitaminHeader, .headerRule = 360,
                     .names = {120, 1320}, .deficiency = {1560, 3735}, .overdose = {5520, 3975},
                     .columnRules = kVitaminColumnRules, .longRuleRow = "Biotin", .longGreyEnd = 9720, .longWhiteEnd = 9840,
                     .footer = kVitaminKey},
-    TableGridDesign{.window = "Form38", .rows = ":/content/grids/Form38.tsv", .header = kMineralHeader, .headerRule = 240,
+    TableGridDesign{.window = WindowId::MineralsQuickReference, .rows = ":/content/grids/Form38.tsv", .header = kMineralHeader, .headerRule = 240,
                     .names = {120, 945}, .deficiency = {1200, 3975}, .overdose = {5400, 4215},
                     .columnRules = kMineralColumnRules},
 };
@@ -115,10 +115,7 @@ std::vector<GridRow> gridRows(const TableGridDesign &grid) {
 }
 
 DesignedWindow *makeTableGrid(const TableGridDesign &grid, QWidget *parent) {
-    const WindowSettings *settings = findWindowSettings(grid.window);
-    if (!settings)
-        return nullptr;
-    auto *window = new DesignedWindow(*settings, parent);
+    auto *window = new DesignedWindow(grid.window, parent);
     GridDesigner designer(grid);
     window->build(designer.design());
     return window;

@@ -32,7 +32,7 @@ struct GridRule {
 // per nutrient (name, signs of deficiency, signs of overdose) read from the
 // content resource `rows`, and fixed labels below such as a key.
 struct TableGridDesign {
-    std::string_view window;
+    WindowId window;
     std::string_view rows; // one row a line: name, colour, y, two cell heights, rule y, two texts
     std::span<const ControlDesign> header;
     int headerRule = 0; // y of the rule under the header

@@ -31,7 +31,7 @@ const WindowDesign &rulesDesign() {
     static const DesignDraft draft = [] {
         const std::vector<ContentRow> rows =
             contentTable(":/content/library/weight_loss_rules.tsv", 2);
-        DesignDraft d("Form88");
+        DesignDraft d(WindowId::WeightLossProgram);
         d.label(120, 0, 1095, 375, "The Rules",
                 FontSpec{.face = "Comic Sans MS", .points = 12, .underline = true}, kRed);
         constexpr FontSpec kNumeral{.face = "Wingdings", .points = 14.25};

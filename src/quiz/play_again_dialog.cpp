@@ -13,7 +13,7 @@ namespace {
 
 const WindowDesign &playAgainDesign() {
     static const WindowDesign design{
-        .name = "Form39",
+        .window = WindowId::PlayAgain,
         .controls =
             {
                 {.kind = ControlKind::Image,
@@ -52,43 +52,46 @@ const WindowDesign &playAgainDesign() {
     return design;
 }
 
-void PlayAgainYes(DesignedWindow *dialog) {
-    beep();
-    // The quiz that asked puts itself back to its start (see askToPlayAgain).
-    dialog->unload();
-}
+class PlayAgainDialog : public DesignedWindow {
+public:
+    explicit PlayAgainDialog(QWidget *parent) : DesignedWindow(playAgainDesign(), parent) {
+        onClick(bind<QPushButton>("Command1"), &PlayAgainDialog::PlayAgainYes);
+        onClick(bind<QPushButton>("Command2"), &PlayAgainDialog::PlayAgainNo);
+    }
 
-void PlayAgainNo(DesignedWindow *dialog) {
-    beep();
-    dialog->unload();
-    // The counts are 0 already; leaving by No is a way out all the same.
-    quizSession().reset();
-    if (DesignedWindow *quiz = WindowRegistry::instance().find("Form36"))
-        quiz->unload();
-}
+private:
+    void PlayAgainYes() {
+        beep();
+        // The quiz that asked puts itself back to its start (see askToPlayAgain).
+        unload();
+    }
+
+    void PlayAgainNo() {
+        beep();
+        unload();
+        // The counts are 0 already; leaving by No is a way out all the same.
+        quizSession().reset();
+        if (DesignedWindow *quiz = WindowRegistry::instance().find(WindowId::Quiz))
+            quiz->unload();
+    }
+};
 
 } // namespace
 
 DesignedWindow *makePlayAgainDialog(QWidget *parent) {
-    auto *dialog = new DesignedWindow(*findWindowSettings("Form39"), parent);
-    dialog->build(playAgainDesign());
-    QObject::connect(dialog->control<QPushButton>("Command1"), &QPushButton::clicked, dialog,
-                     [dialog] { PlayAgainYes(dialog); });
-    QObject::connect(dialog->control<QPushButton>("Command2"), &QPushButton::clicked, dialog,
-                     [dialog] { PlayAgainNo(dialog); });
-    return dialog;
+    return new PlayAgainDialog(parent);
 }
 
 void askToPlayAgain(DesignedWindow *quiz, std::function<void()> onYes,
                     std::function<void(bool answered)> afterwards) {
-    DesignedWindow *dialog = WindowRegistry::instance().open("Form39", quiz, true);
+    DesignedWindow *dialog = WindowRegistry::instance().open(WindowId::PlayAgain, quiz, true);
     if (!dialog)
         return;
     auto answered = std::make_shared<bool>(false);
     for (const char *button : {"Command1", "Command2"})
-        QObject::connect(dialog->control<QPushButton>(button), &QPushButton::clicked, dialog,
+        QObject::connect(dialog->bind<QPushButton>(button), &QPushButton::clicked, dialog,
                          [answered] { *answered = true; });
-    QObject::connect(dialog->control<QPushButton>("Command1"), &QPushButton::clicked, dialog,
+    QObject::connect(dialog->bind<QPushButton>("Command1"), &QPushButton::clicked, dialog,
                      [quiz, onYes = std::move(onYes)] {
                          if (!quiz->isClosing())
                              onYes();

@@ -11,6 +11,8 @@
 #include "shell/window_registry.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -86,7 +88,7 @@ const WindowDesign &quizDesign() {
         submit.backColour = kLightGrey;
         submit.enabled = false;
         return WindowDesign{
-            .name = "Form36",
+            .window = WindowId::Quiz,
             .font = {.bold = true},
             .controls =
                 {
@@ -177,92 +179,6 @@ const std::vector<MenuItemDesign> &quizMenu() {
     return menu;
 }
 
-QWidget *part(DesignedWindow *quiz, const char *name) {
-    return quiz->control(name);
-}
-
-void setQuestionBoxSize(DesignedWindow *quiz, double points) {
-    QWidget *box = part(quiz, "Text2");
-    QFont font = box->font();
-    font.setPointSizeF(points);
-    box->setFont(font);
-}
-
-void setQuestionBoxColour(DesignedWindow *quiz, std::uint32_t bgr) {
-    QWidget *box = part(quiz, "Text2");
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, colourFromBgr(bgr));
-    box->setPalette(palette);
-}
-
-void fitLongQuestion(DesignedWindow *quiz) {
-    if (const auto points = questionPoints(controlText(part(quiz, "Text2"))))
-        setQuestionBoxSize(quiz, *points);
-}
-
-void ShowNextQuestion(DesignedWindow *quiz) {
-    beep();
-    part(quiz, "Image4")->hide();
-    part(quiz, "Command4")->setEnabled(true);
-    part(quiz, "Command1")->setEnabled(false);
-    setControlText(part(quiz, "Text3"), QString());
-    setQuestionBoxColour(quiz, kBlack);
-    const QuizSession::Next next = quizSession().nextQuestion();
-    setControlText(part(quiz, "Text1"), QString::number(next.number));
-    if (!next.endOfBank) {
-        setControlText(part(quiz, "Text2"), next.question);
-        fitLongQuestion(quiz);
-        return;
-    }
-    askToPlayAgain(
-        quiz, [quiz] { putQuizBackToStart(quiz); },
-        [quiz](bool answered) {
-            // Closed by its close box: ready for question 1, as after Yes.
-            if (!answered)
-                putQuizBackToStart(quiz);
-            fitLongQuestion(quiz);
-        });
-}
-
-void SubmitAnswer(DesignedWindow *quiz) {
-    beep();
-    const QuizSession::Judgement judgement = quizSession().submit(controlText(part(quiz, "Text3")));
-    setQuestionBoxColour(quiz, kBlue);
-    setQuestionBoxSize(quiz, kVerdictPoints);
-    setControlText(part(quiz, "Text2"), judgement.verdict);
-    setControlText(part(quiz, "Text4"), QString::number(quizSession().correctCount()));
-    setControlText(part(quiz, "Text5"), QString::number(quizSession().wrongCount()));
-    part(quiz, "Command4")->setEnabled(false);
-    part(quiz, "Command1")->setEnabled(true);
-}
-
-void StartAtQuestion(DesignedWindow *quiz, int n) {
-    beep();
-    part(quiz, "Image4")->show();
-    part(quiz, "Command1")->setEnabled(true);
-    quizSession().startAt(n);
-}
-
-void EndQuizCommand(DesignedWindow *quiz) {
-    beep();
-    quizSession().reset();
-    quiz->unload();
-}
-
-void ShowQuizAbout(DesignedWindow *quiz) {
-    beep();
-    WindowRegistry::instance().open("Form46", quiz, true);
-}
-
-void onMenuCommand(DesignedWindow *quiz, const MenuItemDesign &item) {
-    if (item.name == "EndQuiz")
-        EndQuizCommand(quiz);
-    else if (item.name == "qabout")
-        ShowQuizAbout(quiz);
-    else
-        StartAtQuestion(quiz, toQString(item.caption).toInt());
-}
-
 // The counter frames keep the system's face colour on the grey window.
 void useFaceColour(QWidget *label) {
     QPalette palette = label->palette();
@@ -271,34 +187,136 @@ void useFaceColour(QWidget *label) {
     label->setAutoFillBackground(true);
 }
 
+class QuizWindow : public DesignedWindow {
+public:
+    explicit QuizWindow(QWidget *parent) : DesignedWindow(WindowId::Quiz, parent) {
+        // The menu bar first: the client area keeps its designed place below it.
+        addMenuBar(quizMenu(), [this](const MenuItemDesign &item) { onMenuCommand(item); });
+        build(quizDesign());
+        next_ = bind<QPushButton>("Command1");
+        submit_ = bind<QPushButton>("Command4");
+        pressMe_ = bind<QLabel>("Image4");
+        number_ = bind<QLineEdit>("Text1");
+        question_ = bind<QPlainTextEdit>("Text2");
+        answer_ = bind<QLineEdit>("Text3");
+        correct_ = bind<QLineEdit>("Text4");
+        wrong_ = bind<QLineEdit>("Text5");
+        for (const char *frame : {"Label1", "Label2", "Label3"})
+            useFaceColour(bind<QLabel>(frame));
+        onClick(next_, &QuizWindow::ShowNextQuestion);
+        onClick(submit_, &QuizWindow::SubmitAnswer);
+        onClick(bind<QPushButton>("Command3"), &QuizWindow::EndQuizCommand);
+    }
+
+    // The display as the window opened, with the Press Me arrow showing: the
+    // play-again dialog's Yes.
+    void putBackToStart() {
+        next_->setEnabled(true);
+        submit_->setEnabled(false);
+        pressMe_->show();
+        setControlText(number_, QStringLiteral("0"));
+        setControlText(question_, QString());
+        setControlText(answer_, QString());
+        setControlText(correct_, QStringLiteral("0"));
+        setControlText(wrong_, QStringLiteral("0"));
+    }
+
+private:
+    void setQuestionBoxSize(double points) {
+        QFont font = question_->font();
+        font.setPointSizeF(points);
+        question_->setFont(font);
+    }
+
+    void setQuestionBoxColour(std::uint32_t bgr) {
+        QPalette palette = question_->palette();
+        palette.setColor(QPalette::Text, colourFromBgr(bgr));
+        question_->setPalette(palette);
+    }
+
+    void fitLongQuestion() {
+        if (const auto points = questionPoints(controlText(question_)))
+            setQuestionBoxSize(*points);
+    }
+
+    void ShowNextQuestion() {
+        beep();
+        pressMe_->hide();
+        submit_->setEnabled(true);
+        next_->setEnabled(false);
+        setControlText(answer_, QString());
+        setQuestionBoxColour(kBlack);
+        const QuizSession::Next next = quizSession().nextQuestion();
+        setControlText(number_, QString::number(next.number));
+        if (!next.endOfBank) {
+            setControlText(question_, next.question);
+            fitLongQuestion();
+            return;
+        }
+        askToPlayAgain(
+            this, [this] { putBackToStart(); },
+            [this](bool answered) {
+                // Closed by its close box: ready for question 1, as after Yes.
+                if (!answered)
+                    putBackToStart();
+                fitLongQuestion();
+            });
+    }
+
+    void SubmitAnswer() {
+        beep();
+        const QuizSession::Judgement judgement = quizSession().submit(controlText(answer_));
+        setQuestionBoxColour(kBlue);
+        setQuestionBoxSize(kVerdictPoints);
+        setControlText(question_, judgement.verdict);
+        setControlText(correct_, QString::number(quizSession().correctCount()));
+        setControlText(wrong_, QString::number(quizSession().wrongCount()));
+        submit_->setEnabled(false);
+        next_->setEnabled(true);
+    }
+
+    void StartAtQuestion(int n) {
+        beep();
+        pressMe_->show();
+        next_->setEnabled(true);
+        quizSession().startAt(n);
+    }
+
+    void EndQuizCommand() {
+        beep();
+        quizSession().reset();
+        unload();
+    }
+
+    void ShowQuizAbout() {
+        beep();
+        WindowRegistry::instance().open(WindowId::About, this, true);
+    }
+
+    void onMenuCommand(const MenuItemDesign &item) {
+        if (item.name == "EndQuiz")
+            EndQuizCommand();
+        else if (item.name == "qabout")
+            ShowQuizAbout();
+        else
+            StartAtQuestion(toQString(item.caption).toInt());
+    }
+
+    // Bound in the constructor, once built after the menu bar.
+    QPushButton *next_ = nullptr;
+    QPushButton *submit_ = nullptr;
+    QLabel *pressMe_ = nullptr;
+    QLineEdit *number_ = nullptr;
+    QPlainTextEdit *question_ = nullptr;
+    QLineEdit *answer_ = nullptr;
+    QLineEdit *correct_ = nullptr;
+    QLineEdit *wrong_ = nullptr;
+};
+
 } // namespace
 
 DesignedWindow *makeQuizWindow(QWidget *parent) {
-    auto *quiz = new DesignedWindow(*findWindowSettings("Form36"), parent);
-    quiz->addMenuBar(quizMenu(), [quiz](const MenuItemDesign &item) { onMenuCommand(quiz, item); });
-    quiz->build(quizDesign());
-    for (const char *frame : {"Label1", "Label2", "Label3"})
-        useFaceColour(part(quiz, frame));
-
-    const auto onClick = [quiz](const char *name, void (*handler)(DesignedWindow *)) {
-        QObject::connect(quiz->control<QPushButton>(name), &QPushButton::clicked, quiz,
-                         [quiz, handler] { handler(quiz); });
-    };
-    onClick("Command1", &ShowNextQuestion);
-    onClick("Command4", &SubmitAnswer);
-    onClick("Command3", &EndQuizCommand);
-    return quiz;
-}
-
-void putQuizBackToStart(DesignedWindow *quiz) {
-    part(quiz, "Command1")->setEnabled(true);
-    part(quiz, "Command4")->setEnabled(false);
-    part(quiz, "Image4")->show();
-    setControlText(part(quiz, "Text1"), QStringLiteral("0"));
-    setControlText(part(quiz, "Text2"), QString());
-    setControlText(part(quiz, "Text3"), QString());
-    setControlText(part(quiz, "Text4"), QStringLiteral("0"));
-    setControlText(part(quiz, "Text5"), QStringLiteral("0"));
+    return new QuizWindow(parent);
 }
 
 } // namespace tavelin

@@ -10,8 +10,4 @@ class DesignedWindow;
 // the typed answers.
 DesignedWindow *makeQuizWindow(QWidget *parent);
 
-// Puts the quiz window's display back to how it opened, with the Press Me
-// arrow showing: the play-again dialog's Yes.
-void putQuizBackToStart(DesignedWindow *quiz);
-
 } // namespace tavelin

@@ -7,8 +7,8 @@
 namespace tavelin {
 
 void registerQuizWindows(WindowRegistry &registry) {
-    registry.setFactory("Form36", &makeQuizWindow);
-    registry.setFactory("Form39", &makePlayAgainDialog);
+    registry.setFactory(WindowId::Quiz, &makeQuizWindow);
+    registry.setFactory(WindowId::PlayAgain, &makePlayAgainDialog);
 }
 
 } // namespace tavelin

@@ -15,7 +15,6 @@ WindowDesign DesignStrings::copy(const WindowDesign &design) {
         return text.empty() ? text : keep(std::string(text));
     };
     WindowDesign copied = design;
-    copied.name = own(design.name);
     copied.font = copyFont(design.font, *this);
     for (ControlDesign &c : copied.controls) {
         c.name = own(c.name);

@@ -34,11 +34,25 @@ Qt::WindowFlags flagsFor(const WindowSettings &s) {
     return flags;
 }
 
+WindowId windowOf(const WindowDesign &design) {
+    if (!design.window)
+        qFatal("A window built from a design that names no window");
+    return *design.window;
+}
+
 } // namespace
+
+DesignedWindow::DesignedWindow(WindowId id, QWidget *parent)
+    : DesignedWindow(windowSettings(id), parent) {}
+
+DesignedWindow::DesignedWindow(const WindowDesign &design, QWidget *parent)
+    : DesignedWindow(windowSettings(windowOf(design)), parent) {
+    build(design);
+}
 
 DesignedWindow::DesignedWindow(const WindowSettings &settings, QWidget *parent)
     : QDialog(parent, flagsFor(settings)), settings_(settings), client_(new QWidget(this)) {
-    setObjectName(toQString(settings.name));
+    setObjectName(toQString(settings.name()));
     setWindowTitle(toQString(settings.caption));
     setWindowIcon(appIcon());
     setSizeGripEnabled(false);
@@ -64,8 +78,13 @@ DesignedWindow::DesignedWindow(const WindowSettings &settings, QWidget *parent)
     placeClientArea();
 }
 
+void DesignedWindow::failToBind(const char *name, const char *kind) const {
+    qFatal("%s has no %s named %s", qPrintable(objectName()), kind, name);
+}
+
 void DesignedWindow::build(const WindowDesign &design) {
-    Q_ASSERT_X(design.name == settings_.name, "DesignedWindow::build", "design of another window");
+    Q_ASSERT_X(!design.window || *design.window == settings_.id, "DesignedWindow::build",
+               "design of another window");
     setFont(makeFont(design.font));
     tabOrder_ = buildControls(design, client_);
     designs_.push_back(designStrings_.copy(design));

@@ -5,6 +5,7 @@
 #include "shell/window_design.h"
 #include "shell/window_settings.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <optional>
 #include <span>
@@ -18,7 +19,9 @@ namespace tavelin {
 class DesignedWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit DesignedWindow(const WindowSettings &settings, QWidget *parent = nullptr);
+    explicit DesignedWindow(WindowId id, QWidget *parent = nullptr);
+    // The window of `design`, built; the design must name its window.
+    DesignedWindow(const WindowDesign &design, QWidget *parent);
 
     const WindowSettings &settings() const { return settings_; }
     QWidget *clientArea() const { return client_; }
@@ -36,9 +39,19 @@ public:
                          const std::function<void(const MenuItemDesign &)> &onCommand);
 
     // The named control of this window (not of a window it opened); nullptr
-    // when there is none.
+    // when there is none. For names from outside the program's code.
     template <class T = QWidget> T *control(const char *name) const {
         return client_->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    // The named control as a T, for a window's code to bind once after
+    // building: a name the design lacks, or a control of another kind, is a
+    // fault in the program and stops it, naming the window and the control.
+    template <class T> T *bind(const char *name) const {
+        T *typed = qobject_cast<T *>(client_->findChild<QWidget *>(QString::fromLatin1(name)));
+        if (!typed)
+            failToBind(name, T::staticMetaObject.className());
+        return typed;
     }
 
     // Shows the window as designed: normal or maximised, modal or not, and on
@@ -57,6 +70,11 @@ public:
     bool isClosing() const { return closing_; }
 
 protected:
+    // The one way a window wires its buttons: a click runs one of its handlers.
+    template <class Window> void onClick(QAbstractButton *button, void (Window::*handler)()) {
+        connect(button, &QAbstractButton::clicked, static_cast<Window *>(this), handler);
+    }
+
     void keyPressEvent(QKeyEvent *event) override;
     void reject() override;
     void closeEvent(QCloseEvent *event) override;
@@ -64,6 +82,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    DesignedWindow(const WindowSettings &settings, QWidget *parent);
+    [[noreturn]] void failToBind(const char *name, const char *kind) const;
     void placeClientArea();
     void resizeToOuterHeight(int width, int twips);
     void setOpeningFocus();

@@ -12,7 +12,7 @@ namespace {
 
 const WindowDesign &aboutDesign() {
     static const WindowDesign design{
-        .name = "Form46",
+        .window = WindowId::About,
         .controls =
             {
                 {.kind = ControlKind::Label,
@@ -72,7 +72,7 @@ const WindowDesign &aboutDesign() {
 
 const WindowDesign &disclaimerDesign() {
     static const WindowDesign design{
-        .name = "Form4",
+        .window = WindowId::Disclaimer,
         .controls =
             {
                 {.kind = ControlKind::Label,
@@ -98,7 +98,7 @@ const WindowDesign &disclaimerDesign() {
 const WindowDesign &spellingNotesDesign() {
     static constexpr FontSpec kComicHeading{.face = "Comic Sans MS", .points = 12};
     static const WindowDesign design{
-        .name = "Form95",
+        .window = WindowId::SpellingNotes,
         .controls =
             {
                 {.kind = ControlKind::Label,
@@ -167,50 +167,60 @@ const WindowDesign &spellingNotesDesign() {
     return design;
 }
 
-void CloseAbout(DesignedWindow *about) {
-    beep();
-    about->unload();
-}
+class AboutWindow : public DesignedWindow {
+public:
+    explicit AboutWindow(QWidget *parent) : DesignedWindow(aboutDesign(), parent) {
+        onClick(bind<QPushButton>("Command1"), &AboutWindow::CloseAbout);
+    }
 
-void CloseDisclaimer(DesignedWindow *disclaimer) {
+private:
+    void CloseAbout() {
+        beep();
+        unload();
+    }
+};
+
+class DisclaimerWindow : public DesignedWindow {
+public:
+    explicit DisclaimerWindow(QWidget *parent) : DesignedWindow(disclaimerDesign(), parent) {
+        onClick(bind<QPushButton>("Command1"), &DisclaimerWindow::CloseDisclaimer);
+    }
+
+private:
     // Only hidden: the next Disclaimer command shows this same window again.
-    disclaimer->hide();
-}
+    void CloseDisclaimer() { hide(); }
+};
 
-void CloseSpellingNotes(DesignedWindow *notes) {
-    beep();
-    notes->unload();
-}
+class SpellingNotesWindow : public DesignedWindow {
+public:
+    explicit SpellingNotesWindow(QWidget *parent) : DesignedWindow(spellingNotesDesign(), parent) {
+        onClick(bind<QPushButton>("Command1"), &SpellingNotesWindow::CloseSpellingNotes);
+    }
+
+private:
+    void CloseSpellingNotes() {
+        beep();
+        unload();
+    }
+};
 
 } // namespace
 
 DesignedWindow *makeAboutWindow(QWidget *parent) {
-    auto *about = new DesignedWindow(*findWindowSettings("Form46"), parent);
-    about->build(aboutDesign());
-    QObject::connect(about->control<QPushButton>("Command1"), &QPushButton::clicked, about,
-                     [about] { CloseAbout(about); });
-    return about;
+    return new AboutWindow(parent);
 }
 
 DesignedWindow *makeDisclaimerWindow(QWidget *parent) {
-    auto *disclaimer = new DesignedWindow(*findWindowSettings("Form4"), parent);
-    disclaimer->build(disclaimerDesign());
-    QObject::connect(disclaimer->control<QPushButton>("Command1"), &QPushButton::clicked,
-                     disclaimer, [disclaimer] { CloseDisclaimer(disclaimer); });
-    return disclaimer;
+    return new DisclaimerWindow(parent);
 }
 
 DesignedWindow *makeSpellingNotesWindow(QWidget *parent) {
-    auto *notes = new DesignedWindow(*findWindowSettings("Form95"), parent);
-    notes->build(spellingNotesDesign());
-    QObject::connect(notes->control<QPushButton>("Command1"), &QPushButton::clicked, notes,
-                     [notes] { CloseSpellingNotes(notes); });
-    return notes;
+    return new SpellingNotesWindow(parent);
 }
 
 const InformationPageDesign &copyingHintsPage() {
     static constexpr InformationPageDesign kCopyingHints{
-        .window = "Form96",
+        .window = WindowId::CopyingHints,
         .width = 6495,
         .height = 2295,
         .points = 9.75,

@@ -15,7 +15,7 @@ namespace {
 OwnedDesign pageDesign(const InformationPageDesign &page) {
     OwnedDesign built;
     WindowDesign &design = built.design;
-    design = WindowDesign{.name = page.window, .controls = {}};
+    design = WindowDesign{.window = page.window, .controls = {}};
     const std::string_view article = built.strings.keep(articleResource(page));
     ControlDesign text = articleBox("Text1", page.left, page.top, page.width, page.height,
                                     FontSpec{.face = page.face, .points = page.points}, article);
@@ -46,14 +46,11 @@ OwnedDesign pageDesign(const InformationPageDesign &page) {
 std::string articleResource(const InformationPageDesign &page) {
     if (!page.article.empty())
         return std::string(page.article);
-    return ":/content/articles/" + std::string(page.window) + ".txt";
+    return ":/content/articles/" + std::string(windowName(page.window)) + ".txt";
 }
 
 DesignedWindow *makeInformationPage(const InformationPageDesign &page, QWidget *parent) {
-    const WindowSettings *settings = findWindowSettings(page.window);
-    if (!settings)
-        return nullptr;
-    auto *window = new DesignedWindow(*settings, parent);
+    auto *window = new DesignedWindow(page.window, parent);
     window->build(pageDesign(page).design);
     for (auto *box : window->clientArea()->findChildren<QPlainTextEdit *>()) {
         // Tabs advance to the next default stop of an edit box: eight average characters.

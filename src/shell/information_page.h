@@ -30,7 +30,7 @@ struct FocusBox {
 // controls that some pages add beside the article (a table, a picture, a
 // second article box).
 struct InformationPageDesign {
-    std::string_view window;
+    WindowId window;
     int left = 120;
     int top = 120;
     int width = 0;

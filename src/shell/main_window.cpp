@@ -22,7 +22,6 @@ constexpr int kLeft = 570, kTop = 1275, kWidth = 8505, kHeight = 5160;
 const WindowDesign &mainWindowDesign() {
     // The rule under the menu bar: grey 1 over white 3.
     static const WindowDesign design{
-        .name = "Form1",
         .controls =
             {
                 {.kind = ControlKind::Line, .name = "Line2", .width = 9600, .foreColour = kGrey},
@@ -73,13 +72,14 @@ void MainWindow::OpenFromMenu(const MenuItemDesign &item) {
         return;
     }
     beep();
-    WindowRegistry::instance().open(item.opens, this, true);
+    if (item.opens)
+        WindowRegistry::instance().open(*item.opens, this, true);
 }
 
 void MainWindow::ShowQuitDialog() {
     beep();
     // The one window that leaves the main window working beside it.
-    WindowRegistry::instance().open("Form2", this, false);
+    WindowRegistry::instance().open(WindowId::Quit, this, false);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "shell/window_ids.h"
+
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +19,7 @@ struct MenuItemDesign {
     std::string_view name;
     std::string_view caption;
     std::string_view shortcut = {}; // portable key text, e.g. "Ctrl+F5"
-    std::string_view opens = {};    // window name
+    std::optional<WindowId> opens = {};
     std::vector<MenuItemDesign> items = {};
 
     bool isSeparator() const { return caption == "-"; }

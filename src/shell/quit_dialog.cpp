@@ -10,7 +10,7 @@ namespace {
 
 const WindowDesign &quitDesign() {
     static const WindowDesign design{
-        .name = "Form2",
+        .window = WindowId::Quit,
         .controls =
             {
                 {.kind = ControlKind::Image,
@@ -49,25 +49,24 @@ const WindowDesign &quitDesign() {
     return design;
 }
 
-void ConfirmQuit() {
-    endProgram();
-}
+class QuitDialog : public DesignedWindow {
+public:
+    explicit QuitDialog(QWidget *parent) : DesignedWindow(quitDesign(), parent) {
+        // Neither answer beeps.
+        onClick(bind<QPushButton>("Command1"), &QuitDialog::ConfirmQuit);
+        onClick(bind<QPushButton>("Command2"), &QuitDialog::CancelQuit);
+    }
 
-void CancelQuit(DesignedWindow *dialog) {
-    dialog->hide();
-}
+private:
+    void ConfirmQuit() { endProgram(); }
+
+    void CancelQuit() { hide(); }
+};
 
 } // namespace
 
 DesignedWindow *makeQuitDialog(QWidget *parent) {
-    auto *dialog = new DesignedWindow(*findWindowSettings("Form2"), parent);
-    dialog->build(quitDesign());
-    // Neither answer beeps.
-    QObject::connect(dialog->control<QPushButton>("Command1"), &QPushButton::clicked, dialog,
-                     &ConfirmQuit);
-    QObject::connect(dialog->control<QPushButton>("Command2"), &QPushButton::clicked, dialog,
-                     [dialog] { CancelQuit(dialog); });
-    return dialog;
+    return new QuitDialog(parent);
 }
 
 } // namespace tavelin

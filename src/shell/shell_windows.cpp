@@ -7,11 +7,11 @@
 namespace tavelin {
 
 void registerShellWindows(WindowRegistry &registry) {
-    registry.setFactory("Form2", &makeQuitDialog);
-    registry.setFactory("Form46", &makeAboutWindow);
-    registry.setFactory("Form4", &makeDisclaimerWindow);
-    registry.setFactory("Form95", &makeSpellingNotesWindow);
-    registry.setFactory("Form96", &makeCopyingHintsWindow);
+    registry.setFactory(WindowId::Quit, &makeQuitDialog);
+    registry.setFactory(WindowId::About, &makeAboutWindow);
+    registry.setFactory(WindowId::Disclaimer, &makeDisclaimerWindow);
+    registry.setFactory(WindowId::SpellingNotes, &makeSpellingNotesWindow);
+    registry.setFactory(WindowId::CopyingHints, &makeCopyingHintsWindow);
 }
 
 } // namespace tavelin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/fonts.h"
+#include "shell/window_ids.h"
 
 #include <cstdint>
 #include <optional>
@@ -56,7 +57,7 @@ struct ControlDesign {
 };
 
 struct WindowDesign {
-    std::string_view name;
+    std::optional<WindowId> window = {}; // none: controls built outside a window
     FontSpec font = kDefaultFont;
     std::vector<ControlDesign> controls;
     std::vector<std::string_view> tabOrder = {}; // empty: creation order

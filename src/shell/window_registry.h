@@ -1,10 +1,10 @@
 #pragma once
 
+#include "shell/window_ids.h"
+
 #include <QPointer>
-#include <QString>
 #include <functional>
 #include <map>
-#include <string_view>
 
 class QWidget;
 
@@ -12,7 +12,7 @@ namespace tavelin {
 
 class DesignedWindow;
 
-// Knows how to build every window by name and which ones exist now. A window
+// Knows how to build every window and which ones exist now. A window
 // exists from its first showing until it is closed; hiding keeps it.
 class WindowRegistry {
 public:
@@ -20,27 +20,27 @@ public:
 
     static WindowRegistry &instance();
 
-    // Registers how `name` is built; a window with no factory opens as the
+    // Registers how window `id` is built; a window with no factory opens as the
     // plain window its catalogue row describes.
-    void setFactory(std::string_view name, Factory factory);
+    void setFactory(WindowId id, Factory factory);
 
-    // Shows `name`: builds it if it does not exist, shows it again as it was
+    // Shows window `id`: builds it if it does not exist, shows it again as it was
     // left if hidden, brings it to the front if visible. A modal window blocks
     // every other window until it is hidden or closed.
-    DesignedWindow *open(std::string_view name, QWidget *opener, bool modal);
+    DesignedWindow *open(WindowId id, QWidget *opener, bool modal);
 
-    // The window `name` if it exists (shown or hidden), else nullptr.
-    DesignedWindow *find(std::string_view name) const;
+    // The window `id` if it exists (shown or hidden), else nullptr.
+    DesignedWindow *find(WindowId id) const;
 
     // Destroys every window that exists, shown or hidden.
     void destroyAll();
 
 private:
-    DesignedWindow *create(std::string_view name, QWidget *parent) const;
+    DesignedWindow *create(WindowId id, QWidget *parent) const;
 
-    std::map<QString, Factory> factories_;
-    std::map<QString, QPointer<QObject>> live_; // DesignedWindows, tracked as QObjects
-                                                // so a dying one is never downcast
+    std::map<WindowId, Factory> factories_;
+    std::map<WindowId, QPointer<QObject>> live_; // DesignedWindows, tracked as QObjects
+                                                 // so a dying one is never downcast
 };
 
 } // namespace tavelin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/window_ids.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -12,7 +14,7 @@ enum class Border { Sizable, FixedSingle };
 // A window's own settings: client-area bounds in twips, frame and title-bar
 // boxes, start state. Controls live in the window's design.
 struct WindowSettings {
-    std::string_view name;
+    WindowId id;
     std::string_view caption;
     int left = 0;
     int top = 0;
@@ -24,12 +26,14 @@ struct WindowSettings {
     bool controlBox = true;
     bool maximised = false;
     std::optional<std::uint32_t> background = {}; // &H00BBGGRR
+
+    std::string_view name() const { return windowName(id); }
 };
 
-// Every window of the program but the main window, one row each.
+// Every window of the program but the main window, one row each, in id order.
 std::span<const WindowSettings> allWindowSettings();
 
-// The row of `name`; nullptr when there is none.
-const WindowSettings *findWindowSettings(std::string_view name);
+// The row of `id`; every id has one.
+const WindowSettings &windowSettings(WindowId id);
 
 } // namespace tavelin

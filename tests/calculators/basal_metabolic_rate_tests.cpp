@@ -30,7 +30,7 @@ const BmrOutcome kMarker{.height = "error"};
 class CalculateMetabolicRateTest : public testing::TestWithParam<Row> {};
 
 TEST_P(CalculateMetabolicRateTest, WritesWhatThePressMustWrite) {
-    const BmrOutcome outcome = CalculateMetabolicRate(GetParam().input);
+    const BmrOutcome outcome = metabolicRateOutcome(GetParam().input);
     const BmrOutcome &expected = GetParam().expected;
     EXPECT_EQ(outcome.height, expected.height);
     EXPECT_EQ(outcome.metabolicRate, expected.metabolicRate);

@@ -23,7 +23,7 @@ void PrintTo(const Row &row, std::ostream *out) {
 class CalculateBodyMassIndexTest : public testing::TestWithParam<Row> {};
 
 TEST_P(CalculateBodyMassIndexTest, WritesTheIndexAndShowsItsCaption) {
-    const BmiOutcome outcome = CalculateBodyMassIndex(GetParam().input);
+    const BmiOutcome outcome = bodyMassIndexOutcome(GetParam().input);
     EXPECT_EQ(outcome.index, GetParam().index);
     EXPECT_EQ(outcome.showCaption, GetParam().index.has_value());
 }

@@ -45,7 +45,7 @@ const EnergyOutcome kMarker{.height = "error"};
 class CalculateEnergyRequirementsTest : public testing::TestWithParam<Row> {};
 
 TEST_P(CalculateEnergyRequirementsTest, WritesWhatThePressMustWrite) {
-    const EnergyOutcome outcome = CalculateEnergyRequirements(GetParam().input);
+    const EnergyOutcome outcome = energyRequirementsOutcome(GetParam().input);
     const EnergyOutcome &expected = GetParam().expected;
     EXPECT_EQ(outcome.height, expected.height);
     EXPECT_EQ(outcome.energy, expected.energy);

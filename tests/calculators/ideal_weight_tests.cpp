@@ -68,10 +68,10 @@ class HeightMarkerTest : public testing::TestWithParam<MarkerRow> {};
 TEST_P(HeightMarkerTest, MarksTheHeightAndWritesNothingElse) {
     const MarkerRow &row = GetParam();
     const IdealWeightOutcome outcome =
-        CalculateIdealWeight({.wrist = row.wrist,
-                              .height = row.height,
-                              .currentWeight = row.weight,
-                              .options = {2, 4, 5, 7}}); // man, cm's, feet and inches, kg's
+        idealWeightOutcome({.wrist = row.wrist,
+                            .height = row.height,
+                            .currentWeight = row.weight,
+                            .options = {2, 4, 5, 7}}); // man, cm's, feet and inches, kg's
     EXPECT_EQ(outcome.height, "error");
     EXPECT_FALSE(outcome.idealWeight);
     EXPECT_FALSE(outcome.status);

@@ -30,7 +30,7 @@ class ChooseRequirementGroupTest : public testing::TestWithParam<Row> {};
 TEST_P(ChooseRequirementGroupTest, PlacesThePersonInTheFirstGroupWhoseTestHolds) {
     const Row &row = GetParam();
     EXPECT_EQ(ChooseRequirementGroup(row.input), row.group);
-    const std::optional<RequirementTexts> texts = CalculateRequirements(row.input);
+    const std::optional<RequirementTexts> texts = vitaminMineralRequirements(row.input);
     ASSERT_EQ(texts.has_value(), row.group.has_value());
     if (texts) {
         EXPECT_EQ(*texts, NutrientRequirementTable.at(std::size_t(*row.group - 1)));

@@ -38,7 +38,8 @@ QString stored(const QString &resource) {
 
 const TableGridDesign *gridOf(const QString &form) {
     for (const TableGridDesign &grid : tableGrids())
-        if (QLatin1String(grid.window.data(), qsizetype(grid.window.size())) == form)
+        if (QLatin1String(windowName(grid.window).data(),
+                          qsizetype(windowName(grid.window).size())) == form)
             return &grid;
     return nullptr;
 }

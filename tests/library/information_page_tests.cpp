@@ -55,7 +55,7 @@ void addPageRows(bool withFocusBoxOnly = false) {
     QTest::addColumn<QString>("form");
     for (const InformationPageDesign &page : informationPages())
         if (!withFocusBoxOnly || page.focusBox)
-            QTest::newRow(page.window.data()) << qs(page.window);
+            QTest::newRow(windowName(page.window).data()) << qs(windowName(page.window));
     QTest::newRow("Form96") << QStringLiteral("Form96");
 }
 
@@ -121,34 +121,34 @@ private slots:
 void InformationPageTests::catalogueKeepsTheRulesOfThePages() {
     std::set<std::string_view> names, unlocked, withoutFocusBox, scrolling;
     for (const InformationPageDesign &page : informationPages()) {
-        const QByteArray form(page.window.data(), qsizetype(page.window.size()));
-        QVERIFY2(names.insert(page.window).second, form);
-        const WindowSettings *window = findWindowSettings(page.window);
-        QVERIFY2(window, form);
+        const std::string_view name = windowName(page.window);
+        const QByteArray form(name.data(), qsizetype(name.size()));
+        QVERIFY2(names.insert(name).second, form);
+        const WindowSettings *window = &windowSettings(page.window);
         QVERIFY2(page.points == 8.25 || page.points == 9.75, form);
         QCOMPARE(page.face, std::string_view("MS Sans Serif"));
         QVERIFY2(page.article.empty(), form);
         QVERIFY2(page.width > 0 && page.height > 0, form);
         if (!page.locked)
-            unlocked.insert(page.window);
+            unlocked.insert(name);
         if (page.scrolls)
-            scrolling.insert(page.window);
+            scrolling.insert(name);
         if (!page.focusBox) {
-            withoutFocusBox.insert(page.window);
+            withoutFocusBox.insert(name);
             continue;
         }
         const FocusBox &box = *page.focusBox;
-        const bool third = page.window == "Form69" || page.window == "Form85";
+        const bool third = name == "Form69" || name == "Form85";
         QCOMPARE(box.name, std::string_view(third ? "Text3" : "Text2"));
-        const bool indented = page.window == "Form12" || page.window == "Form23" ||
-                              page.window == "Form68" || page.window == "Form86";
+        const bool indented =
+            name == "Form12" || name == "Form23" || name == "Form68" || name == "Form86";
         QCOMPARE(box.left, indented ? 240 : 120);
         const int below = box.top - window->height;
         QVERIFY2(below >= 45 && below <= 525, form);
         const std::set<std::pair<int, int>> sizes{
             {150, 285}, {255, 285}, {375, 285}, {150, 375}, {150, 195}};
         QVERIFY2(sizes.count({box.width, box.height}), form);
-        QCOMPARE(box.bordered, page.window == "Form42");
+        QCOMPARE(box.bordered, name == "Form42");
     }
     QCOMPARE(names.size(), size_t(57)); // with the four that add a table or a picture
     QCOMPARE(unlocked, (std::set<std::string_view>{"Form11", "Form79"}));
@@ -164,7 +164,7 @@ void InformationPageTests::pageOpensAsDesigned() {
     QVERIFY(page);
     QCOMPARE(beeps(), 1);
     QCOMPARE(modalWindow(), page);
-    const WindowSettings &settings = *findWindowSettings(row.window);
+    const WindowSettings &settings = windowSettings(row.window);
     QCOMPARE(page->windowTitle(), qs(settings.caption));
     QCOMPARE(page->isMaximized(), settings.maximised);
     if (!settings.maximised)
@@ -369,7 +369,7 @@ void InformationPageTests::articleFitsItsBox_data() {
     QTest::addColumn<QString>("form");
     for (const InformationPageDesign &page : informationPages())
         if (!page.scrolls)
-            QTest::newRow(page.window.data()) << qs(page.window);
+            QTest::newRow(windowName(page.window).data()) << qs(windowName(page.window));
 }
 
 // A box without a scroll bar shows only what fits: the whole article must,

@@ -88,9 +88,9 @@ private slots:
 void CaptionTests::everyOptionCaptionShowsWhole_data() {
     QTest::addColumn<QString>("form");
     for (const WindowSettings &settings : allWindowSettings()) {
-        if (settings.name == "Form39")
+        if (settings.id == WindowId::PlayAgain)
             continue; // opened only by the quiz
-        const QString form = QString::fromUtf8(settings.name.data(), settings.name.size());
+        const QString form = QString::fromUtf8(settings.name().data(), settings.name().size());
         QTest::newRow(qPrintable(form)) << form;
     }
 }

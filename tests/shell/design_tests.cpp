@@ -38,17 +38,19 @@ private slots:
 void DesignTests::everyControlAsDesigned_data() {
     QTest::addColumn<QString>("form");
     for (const WindowSettings &settings : allWindowSettings())
-        QTest::newRow(qPrintable(text(settings.name))) << text(settings.name);
+        QTest::newRow(qPrintable(text(settings.name()))) << text(settings.name());
 }
 
 void DesignTests::everyControlAsDesigned() {
     QFETCH(QString, form);
     const std::string name = form.toStdString();
-    DesignedWindow *w = WindowRegistry::instance().open(name, mainWindow(), name != "Form2");
+    const WindowId id = windowNamed(name).value();
+    DesignedWindow *w = WindowRegistry::instance().open(id, mainWindow(), id != WindowId::Quit);
     QVERIFY(w);
     settle();
     for (const WindowDesign &design : w->designs()) {
-        QCOMPARE(text(design.name), form);
+        QVERIFY(design.window);
+        QCOMPARE(text(windowName(*design.window)), form);
         for (const ControlDesign &c : design.controls) {
             // Lines are drawn between end points, not placed in a box.
             if (c.name.empty() || c.kind == ControlKind::Line)

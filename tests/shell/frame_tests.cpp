@@ -76,7 +76,7 @@ private slots:
 void FrameTests::everyFrameSetsItsCaptionIntoItsEdge_data() {
     QTest::addColumn<QString>("form");
     for (const WindowSettings &settings : allWindowSettings()) {
-        const QString form = QString::fromUtf8(settings.name.data(), settings.name.size());
+        const QString form = QString::fromUtf8(settings.name().data(), settings.name().size());
         QTest::newRow(qPrintable(form)) << form;
     }
 }
@@ -84,7 +84,8 @@ void FrameTests::everyFrameSetsItsCaptionIntoItsEdge_data() {
 void FrameTests::everyFrameSetsItsCaptionIntoItsEdge() {
     QFETCH(QString, form);
     const std::string name = form.toStdString();
-    DesignedWindow *w = WindowRegistry::instance().open(name, mainWindow(), name != "Form2");
+    const WindowId id = windowNamed(name).value();
+    DesignedWindow *w = WindowRegistry::instance().open(id, mainWindow(), id != WindowId::Quit);
     QVERIFY(w);
     settle();
     if (auto *tabs = w->findChild<QTabWidget *>()) {

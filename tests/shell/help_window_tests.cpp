@@ -270,7 +270,7 @@ void HelpWindowTests::aboutOpenedFromAnotherWindowClosesBackToIt() {
     // As the quiz's About command does it: the same window, modal over its opener.
     DesignedWindow *opener = openFromMenu("vo", "Form5");
     QVERIFY(opener);
-    DesignedWindow *about = WindowRegistry::instance().open("Form46", opener, true);
+    DesignedWindow *about = WindowRegistry::instance().open(WindowId::About, opener, true);
     QVERIFY(about);
     QCOMPARE(about->objectName(), QStringLiteral("Form46"));
     QCOMPARE(about->windowTitle(), QStringLiteral("About - Copyright"));

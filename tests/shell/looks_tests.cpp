@@ -88,7 +88,7 @@ void LooksTests::defaultOutlineOnlyWhereEnterPressesTheButton() {
 }
 
 void LooksTests::tableRuleAtTwiceTheScaleIsTheSameRuleTwiceAsThick() {
-    WindowDesign design{.name = "Rules", .controls = {}};
+    WindowDesign design{.controls = {}};
     addTableRule(design, {"Line1", "Line2", 0, 300, 1500, 300});
     addTableRule(design, {"Line3", "Line4", 750, 0, 750, 600});
     QWidget client;

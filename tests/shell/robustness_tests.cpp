@@ -44,9 +44,9 @@ void RobustnessTests::anyTextInEveryBoxThenEveryButton_data() {
         {"signs", QStringLiteral("+-.E-E+.")},
     };
     for (const WindowSettings &settings : allWindowSettings()) {
-        if (settings.name == "Form39")
+        if (settings.id == WindowId::PlayAgain)
             continue; // opened only by the quiz, whose tests drive it
-        const QString form = QString::fromUtf8(settings.name.data(), settings.name.size());
+        const QString form = QString::fromUtf8(settings.name().data(), settings.name().size());
         for (const auto &[name, text] : inputs)
             QTest::newRow(qPrintable(form + " " + name)) << form << text;
     }

@@ -146,7 +146,7 @@ void ShellTests::menuTreeIsExactlyAsDesigned() {
         QCOMPARE(got.path, paths[i]);
         QCOMPARE(got.caption, text(want.caption));
         QCOMPARE(got.shortcut, text(want.shortcut));
-        commands += want.opens.empty() ? 0 : 1;
+        commands += want.opens ? 1 : 0;
     }
     QCOMPARE(commands, 88);
 }
@@ -156,12 +156,11 @@ void ShellTests::everyCommandBeepsOnceAndOpensItsWindow_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("caption");
     for (const MenuItemDesign *row : menuRows()) {
-        if (row->opens.empty())
+        if (!row->opens)
             continue;
-        const WindowSettings *settings = findWindowSettings(row->opens);
-        QVERIFY2(settings, qPrintable(text(row->opens)));
         QTest::newRow(qPrintable(text(row->name)))
-            << text(row->name) << text(row->opens) << text(settings->caption);
+            << text(row->name) << text(windowName(*row->opens))
+            << text(windowSettings(*row->opens).caption);
     }
 }
 
@@ -207,7 +206,8 @@ void ShellTests::shortcutsOpenTheirWindows_data() {
     for (const MenuItemDesign *row : menuRows())
         if (!row->shortcut.empty())
             QTest::newRow(qPrintable(text(row->shortcut)))
-                << QKeySequence(text(row->shortcut)) << text(row->opens);
+                << QKeySequence(text(row->shortcut))
+                << (row->opens ? text(windowName(*row->opens)) : QString());
 }
 
 void ShellTests::shortcutsOpenTheirWindows() {
@@ -440,7 +440,6 @@ void ShellTests::symbolFontShowsItsPictures() {
     // the substitute face: skull and crossbones, solid circled 1 and 7.
     const FontSpec symbols{.face = "Wingdings", .points = 14.25};
     const WindowDesign design{
-        .name = "Symbols",
         .controls =
             {{.kind = ControlKind::Label, .name = "Skull", .text = "N", .font = symbols},
              {.kind = ControlKind::Label, .name = "One", .text = "\x8C ", .font = symbols},
@@ -471,7 +470,6 @@ void ShellTests::labelShowsTheLinesThatFit() {
     QFETCH(int, heightTwips);
     QFETCH(int, linesShown);
     const WindowDesign design{
-        .name = "Lines",
         .controls = {{.kind = ControlKind::Label,
                       .name = "Label1",
                       .width = 1500,

@@ -73,7 +73,7 @@ namespace {
 const MenuItemDesign *commandOpening(const std::vector<MenuItemDesign> &items,
                                      std::string_view form) {
     for (const MenuItemDesign &item : items) {
-        if (item.opens == form)
+        if (item.opens && windowName(*item.opens) == form)
             return &item;
         if (const MenuItemDesign *found = commandOpening(item.items, form))
             return found;
@@ -88,7 +88,8 @@ DesignedWindow *WindowTest::openWindow(const char *form) {
 }
 
 DesignedWindow *WindowTest::window(const char *form) {
-    return WindowRegistry::instance().find(form);
+    const std::optional<WindowId> id = windowNamed(form);
+    return id ? WindowRegistry::instance().find(*id) : nullptr;
 }
 
 QWidget *WindowTest::modalWindow() {
