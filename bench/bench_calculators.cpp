@@ -1,5 +1,5 @@
 #include "calculators/numbers.h"
-#include "shell/control_builder.h"
+#include "shell/control_text.h"
 #include "shell/designed_window.h"
 #include "shell/window_registry.h"
 

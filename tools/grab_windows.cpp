@@ -12,7 +12,7 @@
 
 #include "app/all_windows.h"
 #include "shell/application.h"
-#include "shell/control_builder.h"
+#include "shell/control_text.h"
 #include "shell/designed_window.h"
 #include "shell/main_window.h"
 #include "shell/window_registry.h"

@@ -1,6 +1,6 @@
 #include "calculators/calculator_window.h"
 
-#include "shell/control_builder.h"
+#include "shell/control_text.h"
 #include "shell/designed_window.h"
 
 #include <QRadioButton>

@@ -60,4 +60,12 @@ std::vector<ContentRow> contentTable(std::string_view resource, std::size_t colu
     return parseContentTable(QString::fromUtf8(file.readAll()), columns, resource);
 }
 
+QString contentText(std::string_view resource) {
+    const QString path = QString::fromUtf8(resource.data(), qsizetype(resource.size()));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        malformed(path, QStringLiteral("no such resource"));
+    return QString::fromUtf8(file.readAll());
+}
+
 } // namespace tavelin

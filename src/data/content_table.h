@@ -41,4 +41,9 @@ std::vector<ContentRow> parseContentTable(const QString &text, std::size_t colum
 // missing. The test over every content file finds such a fault first.
 std::vector<ContentRow> contentTable(std::string_view resource, std::size_t columns);
 
+// The whole text of the compiled-in resource `resource`, as stored, e.g.
+// ":/content/help/disclaimer.txt". A missing resource ends the program as
+// contentTable's does.
+QString contentText(std::string_view resource);
+
 } // namespace tavelin

@@ -3,7 +3,6 @@
 #include "data/content_table.h"
 #include "library/design_draft.h"
 #include "shell/colours.h"
-#include "shell/control_builder.h"
 #include "shell/designed_window.h"
 
 #include <array>

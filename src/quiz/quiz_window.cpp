@@ -4,7 +4,7 @@
 #include "quiz/quiz_session.h"
 #include "shell/beep.h"
 #include "shell/colours.h"
-#include "shell/control_builder.h"
+#include "shell/control_text.h"
 #include "shell/designed_window.h"
 #include "shell/menu_design.h"
 #include "shell/qt_text.h"

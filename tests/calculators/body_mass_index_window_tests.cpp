@@ -1,6 +1,7 @@
 #include "support/window_test.h"
 
-#include "shell/control_builder.h"
+#include "data/content_table.h"
+#include "shell/control_text.h"
 #include "shell/line_control.h"
 
 #include <QApplication>

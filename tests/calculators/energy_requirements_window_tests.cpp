@@ -1,7 +1,7 @@
 #include "support/window_test.h"
 
 #include "calculators/energy_requirement_table.h"
-#include "shell/control_builder.h"
+#include "data/content_table.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "support/window_test.h"
 
 #include "calculators/exercise_energy.h"
-#include "shell/control_builder.h"
+#include "data/content_table.h"
 #include "shell/line_control.h"
 
 #include <QApplication>

@@ -1,7 +1,6 @@
 #include "support/window_test.h"
 #include "typing.h"
 
-#include "shell/control_builder.h"
 #include "shell/fonts.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/control_builder.h"
+#include "shell/control_text.h"
 
 #include <QString>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "support/window_test.h"
 
-#include "shell/control_builder.h"
+#include "shell/control_text.h"
 
 #include <QApplication>
 #include <QFontMetrics>

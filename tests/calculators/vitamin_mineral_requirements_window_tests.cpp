@@ -1,7 +1,7 @@
 #include "support/window_test.h"
 
 #include "calculators/vitamin_mineral_requirements.h"
-#include "shell/control_builder.h"
+#include "shell/control_text.h"
 #include "shell/fonts.h"
 
 #include <QApplication>

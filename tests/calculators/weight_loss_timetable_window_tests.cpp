@@ -1,6 +1,6 @@
 #include "support/window_test.h"
 
-#include "shell/control_builder.h"
+#include "data/content_table.h"
 
 #include <QApplication>
 #include <QFontMetrics>

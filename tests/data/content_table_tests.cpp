@@ -36,6 +36,7 @@ TEST(ContentTableDeathTest, AMalformedRowStopsTheProgramNamingTheLine) {
     EXPECT_DEATH(parse("a\tb\nshort\n", 2), "table:2: 1 fields where the table has 2");
     EXPECT_DEATH(parse("a\tb\tc\n", 2), "table:1: 3 fields");
     EXPECT_DEATH(tavelin::contentTable(":/content/no/such.tsv", 2), "no such resource");
+    EXPECT_DEATH(tavelin::contentText(":/content/no/such.txt"), "no such resource");
 }
 
 TEST(ContentTableDeathTest, ANumberFieldTakesDigitsOnly) {
@@ -73,6 +74,7 @@ TEST(ContentFiles, EveryFileReads) {
             EXPECT_FALSE(tavelin::contentTable(path.toStdString(), width).empty());
         } else {
             ++texts;
+            EXPECT_EQ(tavelin::contentText(path.toStdString()), text);
         }
     }
     EXPECT_GT(texts, 60);

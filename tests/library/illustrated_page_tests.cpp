@@ -4,7 +4,6 @@
 #include "library/page_catalogue.h"
 #include "library/table_grid.h"
 #include "shell/colours.h"
-#include "shell/control_builder.h"
 #include "shell/line_control.h"
 
 #include <QAction>

@@ -3,7 +3,6 @@
 #include "support/window_test.h"
 
 #include "library/page_catalogue.h"
-#include "shell/control_builder.h"
 #include "shell/help_windows.h"
 #include "shell/window_registry.h"
 

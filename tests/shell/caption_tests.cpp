@@ -1,6 +1,7 @@
 #include "support/window_test.h"
 
-#include "shell/control_builder.h"
+#include "shell/widgets/whole_line_label.h"
+#include "shell/widgets/wrapping_option_button.h"
 #include "shell/window_settings.h"
 
 #include <QFontMetricsF>

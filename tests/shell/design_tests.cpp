@@ -3,7 +3,7 @@
 // designs come from the windows themselves, so no test re-types them.
 #include "support/window_test.h"
 
-#include "shell/control_builder.h"
+#include "shell/control_text.h"
 #include "shell/fonts.h"
 #include "shell/window_registry.h"
 #include "shell/window_settings.h"

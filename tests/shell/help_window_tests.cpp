@@ -2,7 +2,6 @@
 
 #include "support/label_text.h"
 
-#include "shell/control_builder.h"
 #include "shell/fonts.h"
 #include "shell/window_registry.h"
 

@@ -3,7 +3,7 @@
 #include "app/all_windows.h"
 #include "shell/application.h"
 #include "shell/beep.h"
-#include "shell/control_builder.h"
+#include "shell/control_text.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
 #include "shell/window_registry.h"

@@ -1,0 +1,114 @@
+#include "shell/widgets/whole_line_label.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyleOption>
+#include <utility>
+
+namespace tavelin {
+
+ShownCaption WholeLineLabel::shown() {
+    return {.fit = laidOut(textArea()), .area = textArea()};
+}
+
+void WholeLineLabel::resizeEvent(QResizeEvent *event) {
+    QLabel::resizeEvent(event);
+    fit();
+}
+
+void WholeLineLabel::changeEvent(QEvent *event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        if (!squeezing_)
+            unsqueezed_.reset(); // a font of the window's own choosing
+        fit();
+    }
+}
+
+void WholeLineLabel::showEvent(QShowEvent *event) {
+    QLabel::showEvent(event);
+    if (std::exchange(squeezeWaiting_, false))
+        fit();
+}
+
+void WholeLineLabel::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = textArea();
+    const TextFit &shown = laidOut(area);
+    QStyleOption option;
+    option.initFrom(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    drawCaption(painter, shown, area.topLeft(), area.width(), alignment());
+}
+
+// Where the text goes: the contents, less the indent a framed label
+// keeps at its side; the first line stands at the top of the contents.
+QRect WholeLineLabel::textArea() const {
+    QRect area = contentsRect();
+    int indent = this->indent();
+    if (indent < 0 && frameWidth() > 0)
+        indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    if (indent > 0) {
+        if (alignment() & Qt::AlignLeft)
+            area.setLeft(area.left() + indent);
+        if (alignment() & Qt::AlignRight)
+            area.setRight(area.right() - indent);
+    }
+    return area;
+}
+
+// The caption as the label's font sets it in `area`, decided once for
+// this text, font and size.
+const TextFit &WholeLineLabel::laidOut(const QRect &area) {
+    if (!fit_.layout || fitText_ != text() || fitFont_ != font() || fitSize_ != area.size()) {
+        fit_ = fitText(font(), text(), area.size(),
+                       wordWrap() ? Fitting::WrappedLines : Fitting::EachLine, 1);
+        fitText_ = text();
+        fitFont_ = font();
+        fitSize_ = area.size();
+    }
+    return fit_;
+}
+
+// A window settles its labels' sizes and fonts before it shows them: the
+// squeeze waits for the label to be shown, and is judged once then.
+void WholeLineLabel::fit() {
+    if (isVisible())
+        squeezeToFit();
+    else
+        squeezeWaiting_ = true;
+}
+
+// Captions were set for a narrower face than the one standing in for it: one
+// that would lose its last words is squeezed sideways a little instead. It
+// is judged afresh from the unsqueezed font at every size.
+void WholeLineLabel::squeezeToFit() {
+    const QRect area = textArea();
+    if (!wordWrap() || text().isEmpty() || area.width() <= 0)
+        return;
+    const QFont unsqueezed = unsqueezed_.value_or(font());
+    const TextFit fit = fitText(unsqueezed, text(), area.size(), Fitting::WrappedLines);
+    QFont chosen = unsqueezed;
+    if (fit.stretch() != (unsqueezed.stretch() == QFont::AnyStretch ? 100 : unsqueezed.stretch()))
+        chosen.setStretch(fit.stretch());
+    if (chosen != font()) {
+        unsqueezed_ = unsqueezed;
+        squeezing_ = true;
+        setFont(chosen);
+        squeezing_ = false;
+    }
+    // What was decided is what shows: the paint lays nothing out again.
+    fit_ = fit;
+    fitText_ = text();
+    fitFont_ = font();
+    fitSize_ = area.size();
+}
+
+std::optional<ShownCaption> shownCaption(QLabel &label) {
+    if (auto *whole = dynamic_cast<WholeLineLabel *>(&label))
+        return whole->shown();
+    return std::nullopt;
+}
+
+} // namespace tavelin
