@@ -13,7 +13,8 @@ namespace tavelin::illustrated {
 
 // Each column label holds its entries in one caption, padded so that every
 // entry takes a line of its own; the breaks stand where the padding ended, so
-// that no face wraps them otherwise.
+// that no face wraps them otherwise. Where a break falls inside a run of
+// blanks, the blanks that follow it lead the next line.
 
 // clang-format off
 inline constexpr std::array kEnergyTable{
@@ -32,7 +33,7 @@ inline constexpr std::array kEnergyTable{
     ControlDesign{.kind = ControlKind::Label, .name = "Label10", .container = "Frame1", .left = 2280, .top = 1200, .width = 3255, .height = 255,
                   .text = "  yields 0 kilojoules / 0 calories per gram", .font = kSans975},
     ControlDesign{.kind = ControlKind::Label, .name = "Label11", .container = "Frame1", .left = 2280, .top = 1440, .width = 3615, .height = 735,
-                  .text = "  yields 0 to 16 kilojoules / 0 to 4                     \ncalories per gram depending                 \non the degree to which it is digested.",
+                  .text = "  yields 0 to 16 kilojoules / 0 to 4                   \n  calories per gram depending               \n  on the degree to which it is digested.",
                   .font = kSans975},
 };
 

@@ -131,6 +131,7 @@ private slots:
     void opensFromItsMenuCommand();
     void quotedTextsShowExactly_data();
     void quotedTextsShowExactly();
+    void wrappedFibreRowKeepsItsColumn();
     void tableEntriesStandLevel_data();
     void tableEntriesStandLevel();
     void chartAndFocusBoxTakeTurns();
@@ -327,6 +328,25 @@ void IllustratedPageTests::quotedTextsShowExactly() {
     if (!twips.isNull())
         QCOMPARE(label->geometry(),
                  QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
+}
+
+// The fibre row's text wraps inside a run of blanks; the lines after the
+// first start in the column its blanks set, under "yields".
+void IllustratedPageTests::wrappedFibreRowKeepsItsColumn() {
+    DesignedWindow *page = openWindow("Form40");
+    QVERIFY(page);
+    QLabel *label = labelAt(page, QStringLiteral("Label11"));
+    QVERIFY(label);
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    const QFontMetricsF metrics(label->font());
+    const auto lead = [&](const QString &line) {
+        const qsizetype words = line.indexOf(QRegularExpression(QStringLiteral("\\S")));
+        return metrics.horizontalAdvance(line.left(words));
+    };
+    QVERIFY(lead(lines[0]) > 0);
+    for (const QString &line : lines)
+        QCOMPARE(lead(line), lead(lines[0]));
 }
 
 void IllustratedPageTests::tableEntriesStandLevel_data() {
