@@ -1,6 +1,9 @@
 #include "library/lettered_tabs.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
+#include <QList>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStackedWidget>
@@ -19,20 +22,36 @@ const QColor kShadow(0x80, 0x80, 0x80);
 const QColor kDarkShadow(Qt::black);
 
 // A raised 3-D edge: light on the left and top, dark on the right and bottom.
+// Drawn as whole-pixel fills so the edges stay crisp when scaled.
 void drawRaisedEdges(QPainter &p, const QRect &r, bool bottom) {
-    p.setPen(kHighlight);
-    p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-    p.drawLine(r.left(), r.top(), r.left(), r.bottom());
-    p.setPen(kDarkShadow);
-    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    p.setPen(kShadow);
-    p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom());
+    p.fillRect(r.left(), r.top(), r.width() - 1, 1, kHighlight);
+    p.fillRect(r.left(), r.top(), 1, r.height(), kHighlight);
+    p.fillRect(r.right(), r.top(), 1, r.height(), kDarkShadow);
+    p.fillRect(r.right() - 1, r.top() + 1, 1, r.height() - 1, kShadow);
     if (bottom) {
-        p.setPen(kDarkShadow);
-        p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-        p.setPen(kShadow);
-        p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+        p.fillRect(r.left(), r.bottom(), r.width(), 1, kDarkShadow);
+        p.fillRect(r.left() + 1, r.bottom() - 1, r.width() - 2, 1, kShadow);
     }
+}
+
+// A tab with its top corners cut, as a 3-D tab control draws it. A joined tab's
+// last row lies on its page's top edge: it opens the page there, so only its
+// left edge goes on down to meet the page's light edge.
+void drawTab(QPainter &p, const QRect &r, const QColor &face, bool joined) {
+    const int l = r.left();
+    const int t = r.top();
+    const int w = r.width();
+    const int h = r.height() - (joined ? 1 : 0); // height above the page edge
+    p.fillRect(l + 2, t, w - 4, 1, kHighlight);
+    p.fillRect(l + 1, t + 1, 1, 1, kHighlight);
+    p.fillRect(l, t + 2, 1, r.height() - 2, kHighlight);
+    p.fillRect(l + 2, t + 1, w - 4, 1, face);
+    p.fillRect(l + 1, t + 2, w - 3, r.height() - 2, face);
+    p.fillRect(r.right() - 1, t + 1, 1, 1, kDarkShadow);
+    p.fillRect(r.right(), t + 2, 1, h - 2, kDarkShadow);
+    p.fillRect(r.right() - 1, t + 2, 1, h - 2, kShadow);
+    if (joined)
+        p.fillRect(r.right() - 1, r.bottom(), 2, 1, kHighlight);
 }
 
 // A page: its colour, and the raised frame below the tab rows.
@@ -68,22 +87,31 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         const int current = tabs_->currentIndex();
-        for (int i = 0; i < tabs_->count(); ++i) {
-            if (i == current)
-                continue;
-            QRect r = tabs_->tabRect(i).adjusted(0, 2, 0, 0);
-            p.fillRect(r, tabColour(i));
-            drawRaisedEdges(p, r, false);
+        // The other tabs stand behind the current one, a little lower and
+        // darker; each reaches down under the row in front of it. Rows are
+        // painted from the back so the front row covers those ends.
+        QList<int> behind;
+        for (int i = 0; i < tabs_->count(); ++i)
+            if (i != current)
+                behind.append(i);
+        std::stable_sort(behind.begin(), behind.end(), [this](int a, int b) {
+            return tabs_->tabRect(a).top() < tabs_->tabRect(b).top();
+        });
+        const int frontTop = (tabs_->rowCount() - 1) * tabs_->rowHeight();
+        for (int i : behind) {
+            const QRect r = tabs_->tabRect(i).adjusted(0, 2, 0, 0);
+            const int tucked = r.bottom() < frontTop ? 2 : 0;
+            drawTab(p, r.adjusted(0, 0, 0, tucked), tabColour(i).darker(108), false);
             drawCaption(p, r, i, false);
         }
         if (current < 0)
             return;
         // The current tab stands higher and wider, over its neighbours, and
         // opens into its page: it covers the page's top edge below it.
-        const QRect r = tabs_->tabRect(current).adjusted(-2, 0, 2, kPageEdge);
-        p.fillRect(r, tabColour(current));
-        drawRaisedEdges(p, r, false);
-        drawCaption(p, r, current, hasFocus());
+        QRect r = tabs_->tabRect(current).adjusted(-2, -2, 2, kPageEdge);
+        r = r.intersected(rect()); // keep its edges in sight at the ends of a row
+        drawTab(p, r, tabColour(current), true);
+        drawCaption(p, r.adjusted(0, 0, 0, -kPageEdge), current, hasFocus());
     }
 
     void mousePressEvent(QMouseEvent *event) override {
