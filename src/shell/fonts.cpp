@@ -65,12 +65,12 @@ QString symbolText(std::string_view codes) {
     return text;
 }
 
-QFont makeFont(const FontSpec &spec) {
-    QFont font(substituteFace(spec.face));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+QFont makeFont(const FontSpec &wanted) {
+    QFont font(substituteFace(wanted.face));
+    font.setPointSizeF(wanted.points);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     return font;
 }
 
@@ -80,10 +80,10 @@ namespace {
 // Serif draws it 3 px wide in the strikes that 8.25 and 9.75 points (and
 // anything smaller) choose; its bold is made by widening every character,
 // the blank included, by a pixel.
-std::optional<int> designBlankWidth(const FontSpec &spec) {
-    if (spec.face != "MS Sans Serif" || std::lround(spec.points * 96 / 72) > 13)
+std::optional<int> designBlankWidth(const FontSpec &wanted) {
+    if (wanted.face != "MS Sans Serif" || std::lround(wanted.points * 96 / 72) > 13)
         return std::nullopt;
-    return spec.bold ? 4 : 3;
+    return wanted.bold ? 4 : 3;
 }
 
 } // namespace
@@ -93,8 +93,8 @@ bool alignsByBlanks(const QString &text) {
     return text.contains(run);
 }
 
-QFont withDesignBlanks(QFont font, const FontSpec &spec) {
-    const std::optional<int> blank = designBlankWidth(spec);
+QFont withDesignBlanks(QFont font, const FontSpec &wanted) {
+    const std::optional<int> blank = designBlankWidth(wanted);
     if (!blank)
         return font;
     // Every character takes the blank's shortfall: word spacing would widen

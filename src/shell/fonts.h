@@ -31,17 +31,17 @@ bool isSymbolFace(std::string_view face);
 // picture stay as they are.
 QString symbolText(std::string_view codes);
 
-// The font to use for `spec`, with its exact point size and style.
-QFont makeFont(const FontSpec &spec);
+// The font to use for `wanted`, with its exact point size and style.
+QFont makeFont(const FontSpec &wanted);
 
 // Whether `text` lines words up with runs of blanks: two blanks or more with
 // more text after them on the same line.
 bool alignsByBlanks(const QString &text);
 
-// `font`, made for `spec`, spaced so that a blank is at least as wide as the
+// `font`, made for `wanted`, spaced so that a blank is at least as wide as the
 // design face drew it, so that words set out with runs of blanks stand where
 // the design put them.
-QFont withDesignBlanks(QFont font, const FontSpec &spec);
+QFont withDesignBlanks(QFont font, const FontSpec &wanted);
 
 // What a control's text shows in `face`: a symbol font's codes as their
 // pictures, a display face's ornaments as like ornaments, any other text as it is.

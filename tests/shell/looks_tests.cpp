@@ -140,9 +140,9 @@ void LooksTests::blanksAreAtLeastAsWideAsTheDesignFacesBlank() {
     QFETCH(QString, face);
     QFETCH(double, least);
     const std::string faceName = face.toStdString();
-    const FontSpec spec{.face = faceName, .points = points, .bold = bold};
-    const QFont own = makeFont(spec);
-    const QFont font = withDesignBlanks(own, spec);
+    const FontSpec wanted{.face = faceName, .points = points, .bold = bold};
+    const QFont own = makeFont(wanted);
+    const QFont font = withDesignBlanks(own, wanted);
     if (least == 0) {
         QCOMPARE(font, own);
         return;
