@@ -5,8 +5,6 @@
 
 #include "shell/control_text.h"
 #include "shell/fonts.h"
-#include "shell/window_registry.h"
-#include "shell/window_settings.h"
 
 #include <QTest>
 
@@ -36,18 +34,13 @@ private slots:
 };
 
 void DesignTests::everyControlAsDesigned_data() {
-    QTest::addColumn<QString>("form");
-    for (const WindowSettings &settings : allWindowSettings())
-        QTest::newRow(qPrintable(text(settings.name()))) << text(settings.name());
+    addEveryWindowRow();
 }
 
 void DesignTests::everyControlAsDesigned() {
     QFETCH(QString, form);
-    const std::string name = form.toStdString();
-    const WindowId id = windowNamed(name).value();
-    DesignedWindow *w = WindowRegistry::instance().open(id, mainWindow(), id != WindowId::Quit);
+    DesignedWindow *w = openAnyWindow(form);
     QVERIFY(w);
-    settle();
     for (const WindowDesign &design : w->designs()) {
         QVERIFY(design.window);
         QCOMPARE(text(windowName(*design.window)), form);

@@ -2,8 +2,6 @@
 
 #include "shell/line_control.h"
 #include "shell/widgets/frame_box.h"
-#include "shell/window_registry.h"
-#include "shell/window_settings.h"
 
 #include <QFontMetrics>
 #include <QTabWidget>
@@ -74,20 +72,13 @@ private slots:
 };
 
 void FrameTests::everyFrameSetsItsCaptionIntoItsEdge_data() {
-    QTest::addColumn<QString>("form");
-    for (const WindowSettings &settings : allWindowSettings()) {
-        const QString form = QString::fromUtf8(settings.name().data(), settings.name().size());
-        QTest::newRow(qPrintable(form)) << form;
-    }
+    addEveryWindowRow();
 }
 
 void FrameTests::everyFrameSetsItsCaptionIntoItsEdge() {
     QFETCH(QString, form);
-    const std::string name = form.toStdString();
-    const WindowId id = windowNamed(name).value();
-    DesignedWindow *w = WindowRegistry::instance().open(id, mainWindow(), id != WindowId::Quit);
+    DesignedWindow *w = openAnyWindow(form);
     QVERIFY(w);
-    settle();
     if (auto *tabs = w->findChild<QTabWidget *>()) {
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);

@@ -7,6 +7,7 @@
 #include "shell/main_menu.h"
 #include "shell/program.h"
 #include "shell/window_registry.h"
+#include "shell/window_settings.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -85,6 +86,23 @@ const MenuItemDesign *commandOpening(const std::vector<MenuItemDesign> &items,
 DesignedWindow *WindowTest::openWindow(const char *form) {
     const MenuItemDesign *command = commandOpening(mainMenu(), form);
     return command ? openFromMenu(std::string(command->name).c_str(), form) : nullptr;
+}
+
+DesignedWindow *WindowTest::openAnyWindow(const QString &form) {
+    const std::optional<WindowId> id = windowNamed(form.toStdString());
+    if (!id)
+        return nullptr;
+    DesignedWindow *w = WindowRegistry::instance().open(*id, mainWindow(), *id != WindowId::Quit);
+    settle();
+    return w;
+}
+
+void WindowTest::addEveryWindowRow() {
+    QTest::addColumn<QString>("form");
+    for (const WindowSettings &settings : allWindowSettings()) {
+        const QString form = QString::fromUtf8(settings.name().data(), settings.name().size());
+        QTest::newRow(qPrintable(form)) << form;
+    }
 }
 
 DesignedWindow *WindowTest::window(const char *form) {

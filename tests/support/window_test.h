@@ -30,6 +30,11 @@ protected:
     DesignedWindow *openFromMenu(const char *action, const char *form);
     // Chooses the main-menu command that opens window `form` and returns it.
     DesignedWindow *openWindow(const char *form);
+    // Opens window `form` straight from the registry, also one that no menu
+    // command opens; modal as the program shows it.
+    DesignedWindow *openAnyWindow(const QString &form);
+    // A "form" column with one row for every window but the main window.
+    static void addEveryWindowRow();
     // The existing (shown or hidden) window `form`, or nullptr.
     static DesignedWindow *window(const char *form);
     // The modal window on top, if any.
