@@ -310,7 +310,8 @@ TEST(QuestionBank, NoQuestionNamesTheAnswerOfAnotherEntry) {
         ++answerCount[entry.answer.toLower()];
     for (const Row &answered : kBank) {
         const QString answer = QString::fromLatin1(answered.answer).toLower();
-        if (answered.kind < Kind::Words || answerCount[answer] != 1 || everydayNames.contains(answer))
+        if (answered.kind < Kind::Words || answerCount[answer] != 1 ||
+            everydayNames.contains(answer))
             continue;
         const QRegularExpression named = namingOf(answer);
         for (const Row &asking : kBank) {
@@ -341,7 +342,8 @@ TEST(QuestionBank, NamingCoversOtherFormsOfALongLastWord) {
         {"Linoleic Acid", "linolenic acid", false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(QString(c.text).contains(namingOf(c.answer)), c.named) << c.answer << " in " << c.text;
+        EXPECT_EQ(QString(c.text).contains(namingOf(c.answer)), c.named)
+            << c.answer << " in " << c.text;
 }
 
 TEST(QuestionBank, HasNoEntryOutsideOneToTwoHundred) {
