@@ -287,7 +287,7 @@ void GlossaryTests::definitionsAgreeWithTheProgramsFigures_data() {
     QTest::newRow("carbohydrates") << "Carbohydrates" << QStringList{"16 kilojoules"};
     QTest::newRow("energy") << "Energy"
                             << QStringList{"37 kJ", "29 kJ", "protein 17 kJ", "carbohydrate 16 kJ"};
-    QTest::newRow("fibre") << "Dietary Fibre" << QStringList{"30 to 40 grams"};
+    QTest::newRow("fibre") << "Dietary Fibre" << QStringList{"25 grams", "30 grams"};
 }
 
 void GlossaryTests::definitionsAgreeWithTheProgramsFigures() {

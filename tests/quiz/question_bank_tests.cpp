@@ -279,32 +279,71 @@ TEST(QuestionBank, RepeatsWhereListed) {
     EXPECT_EQ(ignoringCase.size(), 116u);
 }
 
-// A question must not hand over the answer of an entry still to come. The
-// answers checked are those that a single word-or-phrase entry has; a lettered
-// question may offer them among its options. The everyday names of a few
-// nutrients are the exception: questions on other points cannot do without them.
-TEST(QuestionBank, NoQuestionNamesTheAnswerOfALaterEntry) {
-    const std::set<QString> everydayNames{"vitamin c", "vitamin d", "calcium", "sodium", "salt"};
+// "Vegans" is named by "vegan", "Phenylketonurics" by "phenylketonuria": a
+// long last word counts in any form that differs only in its last letters.
+QRegularExpression namingOf(const QString &answer) {
+    QStringList words = answer.split(' ');
+    for (QString &word : words)
+        word = QRegularExpression::escape(word);
+    QString &last = words.back();
+    if (last.size() >= 6) {
+        if (last.endsWith('s'))
+            last.chop(1);
+        last.chop(1);
+        last += "\\w{0,2}";
+    }
+    return QRegularExpression("\\b" + words.join("\\s+") + "\\b",
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+// A question must not hand over the answer of another entry. The quiz may
+// start at any tenth question and goes on from 1 after 200, so an entry's
+// question may be read before or after it. The answers checked are those
+// that a single word-or-phrase entry has; a lettered question may offer them
+// among its options. The everyday names of a few nutrients are the exception:
+// questions on other points cannot do without them.
+TEST(QuestionBank, NoQuestionNamesTheAnswerOfAnotherEntry) {
+    const std::set<QString> everydayNames{"vitamin c", "vitamin d", "vitamin e", "calcium",
+                                          "sodium",    "salt",      "niacin",    "starch"};
     std::map<QString, int> answerCount;
     for (const auto &entry : bank().entries())
         ++answerCount[entry.answer.toLower()];
-    for (const Row &later : kBank) {
-        const QString answer = QString::fromLatin1(later.answer).toLower();
-        if (later.kind < Kind::Words || answerCount[answer] != 1 || everydayNames.contains(answer))
+    for (const Row &answered : kBank) {
+        const QString answer = QString::fromLatin1(answered.answer).toLower();
+        if (answered.kind < Kind::Words || answerCount[answer] != 1 ||
+            everydayNames.contains(answer))
             continue;
-        const QRegularExpression named("\\b" + QRegularExpression::escape(answer) + "\\b",
-                                       QRegularExpression::CaseInsensitiveOption);
-        for (const Row &earlier : kBank) {
-            if (earlier.number >= later.number)
-                break;
-            QString question = bank().question(earlier.number);
-            if (earlier.kind == Kind::Lettered)
+        const QRegularExpression named = namingOf(answer);
+        for (const Row &asking : kBank) {
+            if (asking.number == answered.number)
+                continue;
+            QString question = bank().question(asking.number);
+            if (asking.kind == Kind::Lettered)
                 question.truncate(question.indexOf("(a)"));
             EXPECT_FALSE(question.contains(named))
-                << "entry " << earlier.number << " names \"" << later.answer << "\", the answer of "
-                << later.number;
+                << "entry " << asking.number << " names \"" << answered.answer
+                << "\", the answer of " << answered.number;
         }
     }
+}
+
+TEST(QuestionBank, NamingCoversOtherFormsOfALongLastWord) {
+    struct Case {
+        const char *answer, *text;
+        bool named;
+    } cases[] = {
+        {"Vegans", "A vegan eats", true},
+        {"Phenylketonurics", "people with phenylketonuria", true},
+        {"Tryptophane", "made from tryptophan", true},
+        {"Large Intestine", "the large  intestines", true},
+        {"Chlorine", "sodium chloride", false},
+        {"Guar", "guard", false},
+        {"Gum", "gums", false},
+        {"Linoleic Acid", "linolenic acid", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(QString(c.text).contains(namingOf(c.answer)), c.named)
+            << c.answer << " in " << c.text;
 }
 
 TEST(QuestionBank, HasNoEntryOutsideOneToTwoHundred) {

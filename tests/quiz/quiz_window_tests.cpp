@@ -1,4 +1,5 @@
 #include "quiz_test.h"
+#include "support/text_layout.h"
 
 #include "shell/fonts.h"
 #include "shell/window_registry.h"
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 using namespace tavelin;
@@ -28,6 +30,7 @@ private slots:
     void submitJudgesAndCounts_data();
     void submitJudgesAndCounts();
     void questionBoxTextSizes();
+    void everyQuestionShowsWholeInTheBox();
     void startPointsPutTheirQuestionNext_data();
     void startPointsPutTheirQuestionNext();
     void startPointWhileAQuestionIsOpen();
@@ -283,6 +286,27 @@ void QuizWindowTests::questionBoxTextSizes() {
     }
     QCOMPARE(textOf(quiz, "Text2").size(), 193);
     QCOMPARE(questionSize(quiz), 10.0);
+}
+
+// Asked in order, each entry at the size the box then has: the box has no
+// scroll bar, so the last line of every question must show within it.
+void QuizWindowTests::everyQuestionShowsWholeInTheBox() {
+    DesignedWindow *quiz = openQuiz();
+    const auto *box = quiz->findChild<QPlainTextEdit *>(QStringLiteral("Text2"));
+    QVERIFY(box);
+    question(quiz);
+    for (int n = 1; n <= 200; ++n) {
+        QCOMPARE(textOf(quiz, "Text1"), QString::number(n));
+        const qreal over = test::lastTextLineBottom(*box) - box->viewport()->height();
+        QVERIFY2(over <= 0, qPrintable(QStringLiteral("entry %1 at %2 points: %3 px below the box")
+                                           .arg(n)
+                                           .arg(questionSize(quiz))
+                                           .arg(over)));
+        if (n == 200)
+            break; // the next question would offer to play again
+        answer(quiz, QStringLiteral("?"));
+        question(quiz);
+    }
 }
 
 void QuizWindowTests::startPointsPutTheirQuestionNext_data() {
