@@ -10,9 +10,7 @@
 #include <QPushButton>
 
 namespace tavelin {
-namespace {
-
-const WindowDesign &metabolicRateDesign() {
+const WindowDesign &basalMetabolicRateDesign() {
     using enum ControlKind;
     // One control a row, as the design lists them.
     // clang-format off
@@ -117,10 +115,12 @@ const WindowDesign &metabolicRateDesign() {
     return design;
 }
 
+namespace {
+
 class BasalMetabolicRateWindow : public DesignedWindow {
 public:
     explicit BasalMetabolicRateWindow(QWidget *parent)
-        : DesignedWindow(metabolicRateDesign(), parent) {
+        : DesignedWindow(basalMetabolicRateDesign(), parent) {
         onClick(bind<QPushButton>("Command1"), &BasalMetabolicRateWindow::CalculateMetabolicRate);
         onClick(bind<QPushButton>("Command2"), &BasalMetabolicRateWindow::ClearMetabolicRate);
     }

@@ -138,19 +138,23 @@ WindowDesign makeDesign() {
     return design;
 }
 
+} // namespace
+
+const WindowDesign &bodyMassIndexDesign() {
+    static const WindowDesign design = makeDesign();
+    return design;
+}
+
+namespace {
+
 class BodyMassIndexWindow : public DesignedWindow {
 public:
-    explicit BodyMassIndexWindow(QWidget *parent) : DesignedWindow(design(), parent) {
+    explicit BodyMassIndexWindow(QWidget *parent) : DesignedWindow(bodyMassIndexDesign(), parent) {
         onClick(bind<QPushButton>("Command1"), &BodyMassIndexWindow::CalculateBodyMassIndex);
         onClick(bind<QPushButton>("Command2"), &BodyMassIndexWindow::ClearBodyMassIndex);
     }
 
 private:
-    static const WindowDesign &design() {
-        static const WindowDesign design = makeDesign();
-        return design;
-    }
-
     void CalculateBodyMassIndex() {
         beep();
         // The rules decide everything; the window only shows it.

@@ -16,18 +16,28 @@
 namespace tavelin {
 
 void registerCalculatorWindows(WindowRegistry &registry) {
-    registry.setFactory(WindowId::EnergyConverter, &makeEnergyConverterWindow);
-    registry.setFactory(WindowId::UnitConverter, &makeUnitConverterWindow);
-    registry.setFactory(WindowId::MaxHeartRate, &makeMaxHeartRateWindow);
-    registry.setFactory(WindowId::BodyMassIndex, &makeBodyMassIndexWindow);
-    registry.setFactory(WindowId::IdealWeight, &makeIdealWeightWindow);
-    registry.setFactory(WindowId::ExerciseHeartRate, &makeExerciseHeartRateWindow);
-    registry.setFactory(WindowId::BasalMetabolicRate, &makeBasalMetabolicRateWindow);
-    registry.setFactory(WindowId::VitaminMineralRequirements,
-                        &makeVitaminMineralRequirementsWindow);
-    registry.setFactory(WindowId::EnergyRequirements, &makeEnergyRequirementsWindow);
-    registry.setFactory(WindowId::ExerciseEnergy, &makeExerciseEnergyWindow);
-    registry.setFactory(WindowId::WeightLossTimetable, &makeWeightLossTimetableWindow);
+    registry.setFactory(WindowId::EnergyConverter, &makeEnergyConverterWindow,
+                        fixedDesign(&energyConverterDesign));
+    registry.setFactory(WindowId::UnitConverter, &makeUnitConverterWindow,
+                        fixedDesign(&unitConverterDesign));
+    registry.setFactory(WindowId::MaxHeartRate, &makeMaxHeartRateWindow,
+                        fixedDesign(&maxHeartRateDesign));
+    registry.setFactory(WindowId::BodyMassIndex, &makeBodyMassIndexWindow,
+                        fixedDesign(&bodyMassIndexDesign));
+    registry.setFactory(WindowId::IdealWeight, &makeIdealWeightWindow,
+                        fixedDesign(&idealWeightDesign));
+    registry.setFactory(WindowId::ExerciseHeartRate, &makeExerciseHeartRateWindow,
+                        fixedDesign(&exerciseHeartRateDesign));
+    registry.setFactory(WindowId::BasalMetabolicRate, &makeBasalMetabolicRateWindow,
+                        fixedDesign(&basalMetabolicRateDesign));
+    registry.setFactory(WindowId::VitaminMineralRequirements, &makeVitaminMineralRequirementsWindow,
+                        fixedDesign(&vitaminMineralRequirementsDesign));
+    registry.setFactory(WindowId::EnergyRequirements, &makeEnergyRequirementsWindow,
+                        fixedDesign(&energyRequirementsDesign));
+    registry.setFactory(WindowId::ExerciseEnergy, &makeExerciseEnergyWindow,
+                        fixedDesign(&exerciseEnergyDesign));
+    registry.setFactory(WindowId::WeightLossTimetable, &makeWeightLossTimetableWindow,
+                        fixedDesign(&weightLossTimetableDesign));
 }
 
 } // namespace tavelin

@@ -9,8 +9,6 @@
 #include <QPushButton>
 
 namespace tavelin {
-namespace {
-
 const WindowDesign &energyConverterDesign() {
     using enum ControlKind;
     // One control a row, as the design lists them.
@@ -46,6 +44,8 @@ const WindowDesign &energyConverterDesign() {
     // clang-format on
     return design;
 }
+
+namespace {
 
 class EnergyConverterWindow : public DesignedWindow {
 public:

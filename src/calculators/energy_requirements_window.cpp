@@ -50,6 +50,8 @@ ControlDesign result(std::string_view name, int left, int top, int width,
             .visible = visible};
 }
 
+} // namespace
+
 const WindowDesign &energyRequirementsDesign() {
     using enum ControlKind;
     // One control a row, as the design lists them.
@@ -135,6 +137,8 @@ const WindowDesign &energyRequirementsDesign() {
     // clang-format on
     return design;
 }
+
+namespace {
 
 class EnergyRequirementsWindow : public DesignedWindow {
 public:

@@ -83,6 +83,8 @@ ControlDesign namesBox(std::string_view name, int left, int width, std::string_v
             .lineStep = 240}; // level with the figures' rows
 }
 
+} // namespace
+
 const WindowDesign &exerciseEnergyDesign() {
     static const OwnedDesign owned = [] {
         OwnedDesign built;
@@ -139,6 +141,8 @@ const WindowDesign &exerciseEnergyDesign() {
     }();
     return owned.design;
 }
+
+namespace {
 
 class ExerciseEnergyWindow : public DesignedWindow {
 public:

@@ -42,6 +42,8 @@ ControlDesign result(std::string_view name, int left, int top) {
             .tabStop = false};
 }
 
+} // namespace
+
 const WindowDesign &exerciseHeartRateDesign() {
     using enum ControlKind;
     // One control a row, as the design lists them.
@@ -92,6 +94,8 @@ const WindowDesign &exerciseHeartRateDesign() {
     // clang-format on
     return design;
 }
+
+namespace {
 
 class ExerciseHeartRateWindow : public DesignedWindow {
 public:

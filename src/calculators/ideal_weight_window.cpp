@@ -41,6 +41,8 @@ ControlDesign result(std::string_view name, int left, int top, int width, int he
             .tabStop = false};
 }
 
+} // namespace
+
 const WindowDesign &idealWeightDesign() {
     using enum ControlKind;
     // One control a row, as the design lists them.
@@ -103,6 +105,8 @@ const WindowDesign &idealWeightDesign() {
     // clang-format on
     return design;
 }
+
+namespace {
 
 class IdealWeightWindow : public DesignedWindow {
 public:

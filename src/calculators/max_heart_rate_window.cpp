@@ -12,8 +12,6 @@
 #include <array>
 
 namespace tavelin {
-namespace {
-
 const WindowDesign &maxHeartRateDesign() {
     using enum ControlKind;
     // One control a row, as the design lists them.
@@ -49,6 +47,8 @@ const WindowDesign &maxHeartRateDesign() {
     // clang-format on
     return design;
 }
+
+namespace {
 
 class MaxHeartRateWindow : public DesignedWindow {
 public:

@@ -37,6 +37,8 @@ ControlDesign frame(std::string_view name, int left, int top, std::string_view c
             .text = caption};
 }
 
+} // namespace
+
 const WindowDesign &unitConverterDesign() {
     using enum ControlKind;
     constexpr std::string_view toImperial = "Metric to Imperial";
@@ -87,6 +89,8 @@ const WindowDesign &unitConverterDesign() {
     // clang-format on
     return design;
 }
+
+namespace {
 
 class UnitConverterWindow : public DesignedWindow {
 public:

@@ -174,15 +174,19 @@ void breakFootnoteAtItsMarks(QLabel *note) {
         note->setContentsMargins(0, 0, note->width() - room, 0);
 }
 
-const WindowDesign &requirementsDesign() {
+} // namespace
+
+const WindowDesign &vitaminMineralRequirementsDesign() {
     static const WindowDesign design = makeDesign();
     return design;
 }
 
+namespace {
+
 class VitaminMineralRequirementsWindow : public DesignedWindow {
 public:
     explicit VitaminMineralRequirementsWindow(QWidget *parent)
-        : DesignedWindow(requirementsDesign(), parent) {
+        : DesignedWindow(vitaminMineralRequirementsDesign(), parent) {
         for (std::size_t i = 0; i < kRequirementTextCount; ++i) {
             values_[i] = bind<QLabel>(kRows[i].valueLabel);
             keepOnOneLine(bind<QLabel>(kRows[i].unitLabel));

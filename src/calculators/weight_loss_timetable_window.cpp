@@ -24,7 +24,9 @@ ControlDesign label(std::string_view name, int left, int top, int width,
             .alignment = alignment};
 }
 
-const WindowDesign &weightLossDesign() {
+} // namespace
+
+const WindowDesign &weightLossTimetableDesign() {
     using enum ControlKind;
     // One control a row, as the design lists them. Everything from Label4 down
     // lies below the short window's client area until Calculate uncovers it.
@@ -78,10 +80,12 @@ const WindowDesign &weightLossDesign() {
     return design;
 }
 
+namespace {
+
 class WeightLossTimetableWindow : public DesignedWindow {
 public:
     explicit WeightLossTimetableWindow(QWidget *parent)
-        : DesignedWindow(weightLossDesign(), parent) {
+        : DesignedWindow(weightLossTimetableDesign(), parent) {
         onClick(bind<QPushButton>("Command1"),
                 &WeightLossTimetableWindow::CalculateWeightLossTimetable);
         onClick(bind<QPushButton>("Command2"),

@@ -12,7 +12,9 @@ constexpr int kGridBottom = 6840;
 constexpr int kHeaderRule = 240;
 constexpr int kRowHeight = 600;
 
-const WindowDesign &overviewDesign() {
+} // namespace
+
+const WindowDesign &aerobicOverviewDesign() {
     static const DesignDraft draft = [] {
         DesignDraft d(WindowId::AerobicOverview);
         for (int y = kHeaderRule; y <= kGridBottom; y += kRowHeight)
@@ -48,10 +50,8 @@ const WindowDesign &overviewDesign() {
     return draft.design;
 }
 
-} // namespace
-
 DesignedWindow *makeAerobicOverviewWindow(QWidget *parent) {
-    return makeDesignedWindow(overviewDesign(), parent);
+    return makeDesignedWindow(aerobicOverviewDesign(), parent);
 }
 
 } // namespace tavelin

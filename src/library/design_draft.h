@@ -29,6 +29,8 @@ public:
     void rule(int x1, int y1, int x2, int y2, std::optional<int> whiteX2 = {});
     // Keeps a text alive as long as the draft, for the designs that point into it.
     std::string_view keep(std::string text) { return strings_.keep(std::move(text)); }
+    // The finished design with the strings it points into.
+    OwnedDesign finish() && { return {std::move(design), std::move(strings_)}; }
 
     WindowDesign design;
 

@@ -14,8 +14,9 @@ namespace {
 // The stored leaders of a table differ by this many full stops, one tab apart.
 constexpr int kFullStopsPerTab = 18;
 
-// The design holds the name of its rows' resource with it.
-OwnedDesign tableDesign(const FoodTableDesign &table) {
+} // namespace
+
+OwnedDesign foodTableDesign(const FoodTableDesign &table) {
     OwnedDesign built;
     WindowDesign &design = built.design;
     design = WindowDesign{.window = table.window, .font = table.windowFont, .controls = {}};
@@ -52,15 +53,13 @@ OwnedDesign tableDesign(const FoodTableDesign &table) {
     return built;
 }
 
-} // namespace
-
 std::string foodTableResource(const FoodTableDesign &table) {
     return ":/content/food/" + std::string(windowName(table.window)) + ".txt";
 }
 
 DesignedWindow *makeFoodTable(const FoodTableDesign &table, QWidget *parent) {
     auto *window = new DesignedWindow(table.window, parent);
-    window->build(tableDesign(table).design);
+    window->build(foodTableDesign(table).design);
     {
         QPlainTextEdit *box = window->bind<QPlainTextEdit>("Text1");
         // One tab stop per step between the standard leaders, so that rows whose

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/design_strings.h"
 #include "shell/information_page.h"
 #include "shell/window_design.h"
 
@@ -34,6 +35,9 @@ std::span<const FoodTableDesign> foodTables();
 
 // The content resource holding the table's rows.
 std::string foodTableResource(const FoodTableDesign &table);
+
+// The table's design; it holds the name of its rows' resource with it.
+OwnedDesign foodTableDesign(const FoodTableDesign &table);
 
 // Builds the table window; the registry shows it.
 DesignedWindow *makeFoodTable(const FoodTableDesign &table, QWidget *parent);

@@ -6,6 +6,7 @@
 #include "shell/control_builder.h"
 #include "shell/design_strings.h"
 #include "shell/designed_window.h"
+#include "shell/window_registry.h"
 
 #include <QFontMetrics>
 #include <array>
@@ -205,12 +206,27 @@ const std::array<WindowDesign, 26> &pageDesigns() {
         }
         for (const PageExtra &extra : pageExtras())
             pages[std::size_t(extra.tab - 'A')].controls.push_back(extra.control);
+        for (WindowDesign &page : pages)
+            page.window = WindowId::Glossary;
         return built;
     }();
     return designs.pages;
 }
 
+// A tab page is named after its letter, so that its design can say where it goes.
+std::string pageName(std::size_t index) {
+    return "Page" + std::string(1, char('A' + index));
+}
+
 } // namespace
+
+std::vector<DesignPart> glossaryDesigns() {
+    std::vector<DesignPart> parts;
+    for (std::size_t i = 0; i < pageDesigns().size(); ++i)
+        parts.push_back(
+            {.owned = {.design = pageDesigns()[i], .strings = {}}, .page = pageName(i)});
+    return parts;
+}
 
 const std::vector<GlossaryEntry> &glossaryEntries() {
     static const std::vector<GlossaryEntry> entries = [] {
@@ -242,6 +258,7 @@ DesignedWindow *makeGlossaryWindow(QWidget *parent) {
         QWidget *page =
             tabs->addPage(QString(QChar(char16_t(u'A' + i))), colourFromBgr(kLightGrey));
         page->setFont(windowFont);
+        page->setObjectName(QString::fromStdString(pageName(i)));
     }
     // A page's controls are made when it is first shown, so that opening
     // costs one page, not twenty-six.

@@ -1,7 +1,7 @@
 #include "library/library_windows.h"
 
-#include "library/food_table.h"
 #include "library/fixed_tables.h"
+#include "library/food_table.h"
 #include "library/glossary_window.h"
 #include "library/page_catalogue.h"
 #include "library/table_grid.h"
@@ -12,18 +12,24 @@ namespace tavelin {
 
 void registerLibraryWindows(WindowRegistry &registry) {
     for (const InformationPageDesign &page : informationPages())
-        registry.setFactory(page.window,
-                            [&page](QWidget *parent) { return makeInformationPage(page, parent); });
+        registry.setFactory(
+            page.window, [&page](QWidget *parent) { return makeInformationPage(page, parent); },
+            builtDesign([&page] { return informationPageDesign(page); }));
     for (const FoodTableDesign &table : foodTables())
-        registry.setFactory(table.window,
-                            [&table](QWidget *parent) { return makeFoodTable(table, parent); });
+        registry.setFactory(
+            table.window, [&table](QWidget *parent) { return makeFoodTable(table, parent); },
+            builtDesign([&table] { return foodTableDesign(table); }));
     for (const TableGridDesign &grid : tableGrids())
-        registry.setFactory(grid.window,
-                            [&grid](QWidget *parent) { return makeTableGrid(grid, parent); });
-    registry.setFactory(WindowId::Glossary, &makeGlossaryWindow);
-    registry.setFactory(WindowId::AerobicOverview, &makeAerobicOverviewWindow);
-    registry.setFactory(WindowId::LowFatAlternatives, &makeLowFatAlternativesWindow);
-    registry.setFactory(WindowId::WeightLossProgram, &makeWeightLossRulesWindow);
+        registry.setFactory(
+            grid.window, [&grid](QWidget *parent) { return makeTableGrid(grid, parent); },
+            builtDesign([&grid] { return tableGridDesign(grid); }));
+    registry.setFactory(WindowId::Glossary, &makeGlossaryWindow, &glossaryDesigns);
+    registry.setFactory(WindowId::AerobicOverview, &makeAerobicOverviewWindow,
+                        fixedDesign(&aerobicOverviewDesign));
+    registry.setFactory(WindowId::LowFatAlternatives, &makeLowFatAlternativesWindow,
+                        fixedDesign(&lowFatAlternativesDesign));
+    registry.setFactory(WindowId::WeightLossProgram, &makeWeightLossRulesWindow,
+                        fixedDesign(&weightLossRulesDesign));
 }
 
 } // namespace tavelin

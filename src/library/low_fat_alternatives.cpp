@@ -22,7 +22,9 @@ std::array<std::string, 4> columnTexts() {
     return texts;
 }
 
-const WindowDesign &alternativesDesign() {
+} // namespace
+
+const WindowDesign &lowFatAlternativesDesign() {
     static const OwnedDesign owned = [] {
         OwnedDesign built;
         const std::array<std::string, 4> texts = columnTexts();
@@ -64,10 +66,8 @@ const WindowDesign &alternativesDesign() {
     return owned.design;
 }
 
-} // namespace
-
 DesignedWindow *makeLowFatAlternativesWindow(QWidget *parent) {
-    return makeDesignedWindow(alternativesDesign(), parent);
+    return makeDesignedWindow(lowFatAlternativesDesign(), parent);
 }
 
 } // namespace tavelin

@@ -55,7 +55,7 @@ class GridDesigner {
 public:
     explicit GridDesigner(const TableGridDesign &grid) : grid_(grid), draft_(grid.window) {}
 
-    const WindowDesign &design() {
+    OwnedDesign design() && {
         for (const ControlDesign &label : grid_.header)
             draft_.add(label);
         draft_.rule(0, grid_.headerRule, grid_.ruleEnd, grid_.headerRule);
@@ -72,7 +72,7 @@ public:
         }
         for (const ControlDesign &label : grid_.footer)
             draft_.add(label);
-        return draft_.design;
+        return std::move(draft_).finish();
     }
 
 private:
@@ -113,10 +113,13 @@ std::vector<GridRow> gridRows(const TableGridDesign &grid) {
     return rows;
 }
 
+OwnedDesign tableGridDesign(const TableGridDesign &grid) {
+    return GridDesigner(grid).design();
+}
+
 DesignedWindow *makeTableGrid(const TableGridDesign &grid, QWidget *parent) {
     auto *window = new DesignedWindow(grid.window, parent);
-    GridDesigner designer(grid);
-    window->build(designer.design());
+    window->build(tableGridDesign(grid).design);
     return window;
 }
 

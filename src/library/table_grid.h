@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/design_strings.h"
 #include "shell/window_design.h"
 
 #include <QString>
@@ -62,6 +63,9 @@ std::span<const TableGridDesign> tableGrids();
 
 // The rows stored for `grid`; lines that are not rows are skipped.
 std::vector<GridRow> gridRows(const TableGridDesign &grid);
+
+// The grid's design, its rows read from the content.
+OwnedDesign tableGridDesign(const TableGridDesign &grid);
 
 // Builds the grid's window; the registry shows it.
 DesignedWindow *makeTableGrid(const TableGridDesign &grid, QWidget *parent);

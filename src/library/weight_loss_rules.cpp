@@ -27,7 +27,9 @@ constexpr std::array<RulePlace, 7> kRules{{
     {"\x92", 6120, 8415, 495},
 }};
 
-const WindowDesign &rulesDesign() {
+} // namespace
+
+const WindowDesign &weightLossRulesDesign() {
     static const DesignDraft draft = [] {
         const std::vector<ContentRow> rows =
             contentTable(":/content/library/weight_loss_rules.tsv", 2);
@@ -50,10 +52,8 @@ const WindowDesign &rulesDesign() {
     return draft.design;
 }
 
-} // namespace
-
 DesignedWindow *makeWeightLossRulesWindow(QWidget *parent) {
-    return makeDesignedWindow(rulesDesign(), parent);
+    return makeDesignedWindow(weightLossRulesDesign(), parent);
 }
 
 } // namespace tavelin

@@ -1,6 +1,5 @@
 #include "quiz/play_again_dialog.h"
 
-#include "quiz/quiz_session.h"
 #include "shell/beep.h"
 #include "shell/designed_window.h"
 #include "shell/window_registry.h"
@@ -9,8 +8,6 @@
 #include <memory>
 
 namespace tavelin {
-namespace {
-
 const WindowDesign &playAgainDesign() {
     static const WindowDesign design{
         .window = WindowId::PlayAgain,
@@ -52,6 +49,8 @@ const WindowDesign &playAgainDesign() {
     return design;
 }
 
+namespace {
+
 class PlayAgainDialog : public DesignedWindow {
 public:
     explicit PlayAgainDialog(QWidget *parent) : DesignedWindow(playAgainDesign(), parent) {
@@ -59,21 +58,29 @@ public:
         onClick(bind<QPushButton>("Command2"), &PlayAgainDialog::PlayAgainNo);
     }
 
+    // What Yes and No do once the dialog has closed; nothing until given.
+    void setAnswers(std::function<void()> onYes, std::function<void()> onNo) {
+        onYes_ = std::move(onYes);
+        onNo_ = std::move(onNo);
+    }
+
 private:
     void PlayAgainYes() {
         beep();
-        // The quiz that asked puts itself back to its start (see askToPlayAgain).
         unload();
+        if (onYes_)
+            onYes_();
     }
 
     void PlayAgainNo() {
         beep();
         unload();
-        // The counts are 0 already; leaving by No is a way out all the same.
-        quizSession().reset();
-        if (DesignedWindow *quiz = WindowRegistry::instance().find(WindowId::Quiz))
-            quiz->unload();
+        if (onNo_)
+            onNo_();
     }
+
+    std::function<void()> onYes_;
+    std::function<void()> onNo_;
 };
 
 } // namespace
@@ -82,20 +89,21 @@ DesignedWindow *makePlayAgainDialog(QWidget *parent) {
     return new PlayAgainDialog(parent);
 }
 
-void askToPlayAgain(DesignedWindow *quiz, std::function<void()> onYes,
+void askToPlayAgain(DesignedWindow *quiz, std::function<void()> onYes, std::function<void()> onNo,
                     std::function<void(bool answered)> afterwards) {
-    DesignedWindow *dialog = WindowRegistry::instance().open(WindowId::PlayAgain, quiz, true);
+    auto *dialog = dynamic_cast<PlayAgainDialog *>(
+        WindowRegistry::instance().open(WindowId::PlayAgain, quiz, true));
     if (!dialog)
-        return;
+        qFatal("Form39 is not built as the play-again dialog");
     auto answered = std::make_shared<bool>(false);
-    for (const char *button : {"Command1", "Command2"})
-        QObject::connect(dialog->bind<QPushButton>(button), &QPushButton::clicked, dialog,
-                         [answered] { *answered = true; });
-    QObject::connect(dialog->bind<QPushButton>("Command1"), &QPushButton::clicked, dialog,
-                     [quiz, onYes = std::move(onYes)] {
-                         if (!quiz->isClosing())
-                             onYes();
-                     });
+    const auto answer = [quiz, answered](std::function<void()> then) {
+        return [quiz, answered, then = std::move(then)] {
+            *answered = true;
+            if (!quiz->isClosing())
+                then();
+        };
+    };
+    dialog->setAnswers(answer(std::move(onYes)), answer(std::move(onNo)));
     // No nested event loop: the rest of the Question command runs when the
     // dialog is destroyed. The client area is the quiz's first child, so it
     // goes (and the connection with it) before a dying quiz takes the

@@ -7,15 +7,17 @@ class QWidget;
 namespace tavelin {
 
 class DesignedWindow;
+struct WindowDesign;
 
 // Form39: asks after the last question whether to start again.
 DesignedWindow *makePlayAgainDialog(QWidget *parent);
+const WindowDesign &playAgainDesign();
 
-// Opens Form39 modally over `quiz`. Its Yes calls `onYes` at once (the dialog
-// knows nothing of the quiz window); `afterwards` runs once the dialog has
-// gone, told whether Yes or No closed it (else its close box did), and only
-// while the quiz window is still open.
-void askToPlayAgain(DesignedWindow *quiz, std::function<void()> onYes,
+// Opens Form39 modally over `quiz`. The dialog knows nothing of the quiz: its
+// Yes and No close it and then call `onYes` or `onNo`; `afterwards` runs once
+// the dialog has gone, told whether Yes or No closed it (else its close box
+// did). None of them runs once the quiz window is closing.
+void askToPlayAgain(DesignedWindow *quiz, std::function<void()> onYes, std::function<void()> onNo,
                     std::function<void(bool answered)> afterwards);
 
 } // namespace tavelin

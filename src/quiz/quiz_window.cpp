@@ -82,6 +82,8 @@ ControlDesign counterBox(std::string_view name, int top) {
             .tabStop = false};
 }
 
+} // namespace
+
 const WindowDesign &quizDesign() {
     static const WindowDesign design = [] {
         ControlDesign submit = button("Command4", 240, 3720, 7455, "Submit Answer");
@@ -146,6 +148,8 @@ const WindowDesign &quizDesign() {
     }();
     return design;
 }
+
+namespace {
 
 const std::vector<MenuItemDesign> &quizMenu() {
     // clang-format off
@@ -255,6 +259,11 @@ private:
         }
         askToPlayAgain(
             this, [this] { putBackToStart(); },
+            [this] {
+                // The counts are 0 already; leaving by No is a way out all the same.
+                quizSession().reset();
+                unload();
+            },
             [this](bool answered) {
                 // Closed by its close box: ready for question 1, as after Yes.
                 if (!answered)

@@ -7,8 +7,8 @@
 namespace tavelin {
 
 void registerQuizWindows(WindowRegistry &registry) {
-    registry.setFactory(WindowId::Quiz, &makeQuizWindow);
-    registry.setFactory(WindowId::PlayAgain, &makePlayAgainDialog);
+    registry.setFactory(WindowId::Quiz, &makeQuizWindow, fixedDesign(&quizDesign));
+    registry.setFactory(WindowId::PlayAgain, &makePlayAgainDialog, fixedDesign(&playAgainDesign));
 }
 
 } // namespace tavelin

@@ -13,6 +13,7 @@
 #include "shell/widgets/whole_line_label.h"
 #include "shell/widgets/wrapping_option_button.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +24,29 @@
 
 namespace tavelin {
 namespace {
+
+// A design that names something which is not there is a fault in the
+// program, not in anything a user did: it stops the program, naming the
+// window and the item, in release builds too.
+[[noreturn]] void designFault(const QWidget *parent, const QString &what) {
+    qFatal("%s: %s", qUtf8Printable(parent->window()->objectName()), qUtf8Printable(what));
+}
+
+QPixmap designPicture(const ControlDesign &c, std::string_view resource, const QWidget *parent,
+                      QSize size = {}) {
+    QPixmap pixmap = picture(resource, size);
+    if (pixmap.isNull())
+        designFault(parent, QStringLiteral("%1 shows the picture %2, which does not exist")
+                                .arg(toQString(c.name), toQString(resource)));
+    return pixmap;
+}
+
+QString designContent(const ControlDesign &c, const QWidget *parent) {
+    if (!QFile::exists(toQString(c.content)))
+        designFault(parent, QStringLiteral("%1 shows the content %2, which does not exist")
+                                .arg(toQString(c.name), toQString(c.content)));
+    return contentText(c.content);
+}
 
 // A symbol-font control's text is the font's character codes; shown as the
 // pictures they stand for.
@@ -88,7 +112,7 @@ template <class Box> void setUpMultiLine(Box *box, const ControlDesign &c) {
 }
 
 QWidget *makeTextBox(const ControlDesign &c, QWidget *parent) {
-    const QString text = c.content.empty() ? designText(c) : contentText(c.content);
+    const QString text = c.content.empty() ? designText(c) : designContent(c, parent);
     const bool bordered = c.edge != Edge::None;
     if (c.multiLine && c.lineStep > 0) {
         auto *box = new QTextEdit(parent);
@@ -120,7 +144,7 @@ QWidget *makeLabel(const ControlDesign &c, QWidget *parent) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(horizontal(c.alignment) | Qt::AlignTop);
-    label->setText(c.content.empty() ? designText(c) : contentText(c.content));
+    label->setText(c.content.empty() ? designText(c) : designContent(c, parent));
     if (c.edge == Edge::FixedSingle)
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     applyColours(label, c, QPalette::Window, QPalette::WindowText);
@@ -133,11 +157,8 @@ QWidget *makeButton(const ControlDesign &c, QWidget *parent) {
     button->setDefault(c.defaultButton);
     button->setProperty("defaultButton", c.defaultButton);
     button->setProperty("cancelButton", c.cancelButton);
-    if (!c.pointer.empty()) {
-        const QPixmap shape = picture(c.pointer);
-        if (!shape.isNull())
-            button->setCursor(QCursor(shape, 2, 2));
-    }
+    if (!c.pointer.empty())
+        button->setCursor(QCursor(designPicture(c, c.pointer, parent), 2, 2));
     applyColours(button, c, QPalette::Button, QPalette::ButtonText);
     return button;
 }
@@ -146,7 +167,8 @@ QWidget *makePicture(const ControlDesign &c, QWidget *parent) {
     auto *image = new QLabel(parent);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (!c.picture.empty())
-        image->setPixmap(picture(c.picture, c.stretch ? pixelRect(c).size() : QSize()));
+        image->setPixmap(
+            designPicture(c, c.picture, parent, c.stretch ? pixelRect(c).size() : QSize()));
     if (c.edge == Edge::FixedSingle)
         image->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return image;
@@ -208,9 +230,11 @@ std::vector<QWidget *> buildControls(const WindowDesign &design, QWidget *client
         QWidget *parent = client;
         if (!c.container.empty()) {
             auto it = byName.find(c.container);
-            Q_ASSERT_X(it != byName.end(), "buildControls", "container listed after its controls");
-            if (it != byName.end())
-                parent = it->second;
+            if (it == byName.end())
+                designFault(client, QStringLiteral("%1 is in the container %2, which is no control "
+                                                   "listed before it")
+                                        .arg(toQString(c.name), toQString(c.container)));
+            parent = it->second;
         }
         QWidget *w = makeControl(c, parent);
         w->setObjectName(toQString(c.name));
@@ -251,9 +275,13 @@ std::vector<QWidget *> buildControls(const WindowDesign &design, QWidget *client
     if (design.tabOrder.empty()) {
         order = created;
     } else {
-        for (std::string_view name : design.tabOrder)
-            if (auto it = byName.find(name); it != byName.end())
-                order.push_back(it->second);
+        for (std::string_view name : design.tabOrder) {
+            auto it = byName.find(name);
+            if (it == byName.end())
+                designFault(client, QStringLiteral("the tab order names %1, which is no control")
+                                        .arg(toQString(name)));
+            order.push_back(it->second);
+        }
     }
     QWidget *previous = nullptr;
     for (QWidget *w : order) {

@@ -22,9 +22,6 @@ public:
 
     std::string_view keep(std::string text) { return strings_.emplace_back(std::move(text)); }
 
-    // `design` with every string it points into copied here.
-    WindowDesign copy(const WindowDesign &design);
-
 private:
     std::deque<std::string> strings_;
 };

@@ -87,7 +87,6 @@ void DesignedWindow::build(const WindowDesign &design) {
                "design of another window");
     setFont(makeFont(design.font));
     tabOrder_ = buildControls(design, client_);
-    designs_.push_back(designStrings_.copy(design));
 }
 
 QMenuBar *DesignedWindow::addMenuBar(const std::vector<MenuItemDesign> &items,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/design_strings.h"
 #include "shell/menu_design.h"
 #include "shell/window_design.h"
 #include "shell/window_settings.h"
@@ -8,7 +7,6 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <optional>
-#include <span>
 
 class QMenuBar;
 
@@ -28,10 +26,6 @@ public:
 
     // Creates the controls of `design` in the client area, in design order.
     void build(const WindowDesign &design);
-
-    // The designs its controls were built from, in building order, holding
-    // their own copies of the strings: the window is the record of its design.
-    std::span<const WindowDesign> designs() const { return designs_; }
 
     // Gives the window its own menu bar of `items`; the client area keeps its
     // designed place and size below it.
@@ -89,8 +83,6 @@ private:
     void setOpeningFocus();
 
     WindowSettings settings_;
-    DesignStrings designStrings_;
-    std::vector<WindowDesign> designs_;
     QWidget *client_;
     QMenuBar *menuBar_ = nullptr;
     std::vector<QWidget *> tabOrder_;

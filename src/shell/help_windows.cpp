@@ -8,8 +8,6 @@
 #include <QPushButton>
 
 namespace tavelin {
-namespace {
-
 const WindowDesign &aboutDesign() {
     static const WindowDesign design{
         .window = WindowId::About,
@@ -166,6 +164,8 @@ const WindowDesign &spellingNotesDesign() {
     };
     return design;
 }
+
+namespace {
 
 class AboutWindow : public DesignedWindow {
 public:

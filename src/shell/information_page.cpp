@@ -9,10 +9,7 @@
 #include <QPlainTextEdit>
 
 namespace tavelin {
-namespace {
-
-// The design holds the name of its article's resource with it.
-OwnedDesign pageDesign(const InformationPageDesign &page) {
+OwnedDesign informationPageDesign(const InformationPageDesign &page) {
     OwnedDesign built;
     WindowDesign &design = built.design;
     design = WindowDesign{.window = page.window, .controls = {}};
@@ -41,8 +38,6 @@ OwnedDesign pageDesign(const InformationPageDesign &page) {
     return built;
 }
 
-} // namespace
-
 std::string articleResource(const InformationPageDesign &page) {
     if (!page.article.empty())
         return std::string(page.article);
@@ -51,7 +46,7 @@ std::string articleResource(const InformationPageDesign &page) {
 
 DesignedWindow *makeInformationPage(const InformationPageDesign &page, QWidget *parent) {
     auto *window = new DesignedWindow(page.window, parent);
-    window->build(pageDesign(page).design);
+    window->build(informationPageDesign(page).design);
     for (auto *box : window->clientArea()->findChildren<QPlainTextEdit *>()) {
         // Tabs advance to the next default stop of an edit box: eight average characters.
         box->setTabStopDistance(8 * QFontMetricsF(box->font()).averageCharWidth());

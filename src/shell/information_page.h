@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/colours.h"
+#include "shell/design_strings.h"
 #include "shell/window_design.h"
 
 #include <optional>
@@ -67,6 +68,9 @@ constexpr ControlDesign articleBox(std::string_view name, int left, int top, int
 
 // The content resource holding the page's article.
 std::string articleResource(const InformationPageDesign &page);
+
+// The page's design; it holds the name of its article's resource with it.
+OwnedDesign informationPageDesign(const InformationPageDesign &page);
 
 // Builds the page; the registry shows it.
 DesignedWindow *makeInformationPage(const InformationPageDesign &page, QWidget *parent);

@@ -6,8 +6,6 @@
 #include <QPushButton>
 
 namespace tavelin {
-namespace {
-
 const WindowDesign &quitDesign() {
     static const WindowDesign design{
         .window = WindowId::Quit,
@@ -48,6 +46,8 @@ const WindowDesign &quitDesign() {
     };
     return design;
 }
+
+namespace {
 
 class QuitDialog : public DesignedWindow {
 public:

@@ -1,6 +1,7 @@
 #include "shell/window_registry.h"
 
 #include "shell/designed_window.h"
+#include "shell/qt_text.h"
 
 namespace tavelin {
 WindowRegistry &WindowRegistry::instance() {
@@ -8,14 +9,25 @@ WindowRegistry &WindowRegistry::instance() {
     return registry;
 }
 
-void WindowRegistry::setFactory(WindowId id, Factory factory) {
-    factories_[id] = std::move(factory);
+void WindowRegistry::setFactory(WindowId id, Factory factory, Designs designs) {
+    entries_[id] = {std::move(factory), std::move(designs)};
 }
 
 DesignedWindow *WindowRegistry::create(WindowId id, QWidget *parent) const {
-    if (auto it = factories_.find(id); it != factories_.end() && it->second)
-        return it->second(parent);
-    return new DesignedWindow(id, parent);
+    const auto it = entries_.find(id);
+    if (it == entries_.end() || !it->second.factory) {
+        const WindowSettings &settings = windowSettings(id);
+        qFatal("No window is registered as %s (\"%s\")", qUtf8Printable(toQString(settings.name())),
+               qUtf8Printable(toQString(settings.caption)));
+    }
+    return it->second.factory(parent);
+}
+
+std::vector<DesignPart> WindowRegistry::designs(WindowId id) const {
+    const auto it = entries_.find(id);
+    if (it == entries_.end() || !it->second.designs)
+        return {};
+    return it->second.designs();
 }
 
 DesignedWindow *WindowRegistry::open(WindowId id, QWidget *opener, bool modal) {
@@ -49,6 +61,22 @@ void WindowRegistry::destroyAll() {
     live_.clear();
     for (auto &[name, window] : live)
         delete window.data();
+}
+
+WindowRegistry::Designs fixedDesign(const WindowDesign &(*design)()) {
+    return [design] {
+        std::vector<DesignPart> parts;
+        parts.push_back({.owned = {.design = design(), .strings = {}}});
+        return parts;
+    };
+}
+
+WindowRegistry::Designs builtDesign(std::function<OwnedDesign()> design) {
+    return [design = std::move(design)] {
+        std::vector<DesignPart> parts;
+        parts.push_back({.owned = design()});
+        return parts;
+    };
 }
 
 } // namespace tavelin

@@ -1,11 +1,13 @@
 // One test over every window's design: each named control the design lists
 // exists, in its designed container, at its designed place and size. The
-// designs come from the windows themselves, so no test re-types them.
+// designs come from the registry, so no test re-types them.
 #include "support/window_test.h"
 
 #include "shell/control_text.h"
 #include "shell/fonts.h"
+#include "shell/window_registry.h"
 
+#include <QTabWidget>
 #include <QTest>
 
 using namespace tavelin;
@@ -20,6 +22,20 @@ QString text(std::string_view view) {
 const QStringList kPlacedAtRunTime = {
     QStringLiteral("Form53/Label2"), // the subscript 2 of "VO2 max" follows its text
 };
+
+// Where a part's controls are: the client area, or the named page, chosen
+// first so that a page built on first showing is built.
+QWidget *partRoot(DesignedWindow *w, const DesignPart &part) {
+    if (part.page.empty())
+        return w->clientArea();
+    auto *page = w->clientArea()->findChild<QWidget *>(QString::fromStdString(part.page));
+    for (QWidget *up = page ? page->parentWidget() : nullptr; up; up = up->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(up)) {
+            tabs->setCurrentWidget(page);
+            break;
+        }
+    return page;
+}
 } // namespace
 
 class DesignTests : public tavelin::test::WindowTest {
@@ -41,19 +57,25 @@ void DesignTests::everyControlAsDesigned() {
     QFETCH(QString, form);
     DesignedWindow *w = openAnyWindow(form);
     QVERIFY(w);
-    for (const WindowDesign &design : w->designs()) {
+    const std::vector<DesignPart> parts =
+        WindowRegistry::instance().designs(*windowNamed(form.toStdString()));
+    QVERIFY(!parts.empty());
+    for (const DesignPart &part : parts) {
+        const WindowDesign &design = part.owned.design;
         QVERIFY(design.window);
         QCOMPARE(text(windowName(*design.window)), form);
+        QWidget *root = partRoot(w, part);
+        QVERIFY2(root, part.page.c_str());
+        settle();
         for (const ControlDesign &c : design.controls) {
             // Lines are drawn between end points, not placed in a box.
             if (c.name.empty() || c.kind == ControlKind::Line)
                 continue;
             const QString control = text(c.name);
-            const QList<QWidget *> found = w->clientArea()->findChildren<QWidget *>(control);
+            const QList<QWidget *> found = root->findChildren<QWidget *>(control);
             QVERIFY2(found.size() == 1, qPrintable(control + " is not there once"));
             QWidget *widget = found.front();
-            const QString container =
-                c.container.empty() ? QStringLiteral("clientArea") : text(c.container);
+            const QString container = c.container.empty() ? root->objectName() : text(c.container);
             QVERIFY2(widget->parentWidget(), qPrintable(control));
             QCOMPARE(widget->parentWidget()->objectName() + " > " + control,
                      container + " > " + control);
