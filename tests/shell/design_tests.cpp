@@ -7,6 +7,7 @@
 #include "shell/fonts.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace tavelin;
 
@@ -17,9 +18,19 @@ QString text(std::string_view view) {
 
 // Controls their window places at run time, on purpose: only their being
 // there, in their container, is checked.
-const QStringList kPlacedAtRunTime = {
-    QStringLiteral("Form53/Label2"), // the subscript 2 of "VO2 max" follows its text
+struct Placed {
+    WindowId window;
+    const char *control;
 };
+const Placed kPlacedAtRunTime[] = {
+    {WindowId::ExerciseHeartRate, "Label2"}, // the subscript 2 of "VO2 max" follows its text
+};
+
+bool placedAtRunTime(WindowId window, const QString &control) {
+    return std::ranges::any_of(kPlacedAtRunTime, [&](const Placed &p) {
+        return p.window == window && control == QLatin1String(p.control);
+    });
+}
 } // namespace
 
 class DesignTests : public tavelin::test::WindowTest {
@@ -38,12 +49,12 @@ void DesignTests::everyControlAsDesigned_data() {
 }
 
 void DesignTests::everyControlAsDesigned() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     DesignedWindow *w = openAnyWindow(form);
     QVERIFY(w);
     for (const WindowDesign &design : w->designs()) {
         QVERIFY(design.window);
-        QCOMPARE(text(windowName(*design.window)), form);
+        QCOMPARE(nameOf(*design.window), nameOf(form));
         for (const ControlDesign &c : design.controls) {
             // Lines are drawn between end points, not placed in a box.
             if (c.name.empty() || c.kind == ControlKind::Line)
@@ -66,7 +77,7 @@ void DesignTests::everyControlAsDesigned() {
                 designed.replace(QLatin1String("\r\n"), QLatin1String("\n"));
                 QCOMPARE(control + ": " + controlText(widget), control + ": " + designed);
             }
-            if (kPlacedAtRunTime.contains(form + "/" + control))
+            if (placedAtRunTime(form, control))
                 continue;
             const QRect designed(twipsToPixels(c.left), twipsToPixels(c.top),
                                  twipsToPixels(c.width), twipsToPixels(c.height));
