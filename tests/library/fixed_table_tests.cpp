@@ -73,12 +73,9 @@ void FixedTableTests::windowOpensFromItsCommand_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<WindowId>("form");
     QTest::addColumn<bool>("maximised");
-    QTest::newRow("aerobic overview") << "Ovaero"
-                                      << WindowId::AerobicOverview << true;
-    QTest::newRow("low-fat alternatives") << "lfaS"
-                                          << WindowId::LowFatAlternatives << false;
-    QTest::newRow("weight-loss rules") << "WLB"
-                                       << WindowId::WeightLossProgram << true;
+    QTest::newRow("aerobic overview") << "Ovaero" << WindowId::AerobicOverview << true;
+    QTest::newRow("low-fat alternatives") << "lfaS" << WindowId::LowFatAlternatives << false;
+    QTest::newRow("weight-loss rules") << "WLB" << WindowId::WeightLossProgram << true;
 }
 
 void FixedTableTests::windowOpensFromItsCommand() {

@@ -116,8 +116,7 @@ void FoodTableTests::tableOpensAsStored_data() {
                                "and B3 per 100 gram portion or per 100ml's of liquid)." +
                                QString(24, ' ') + "Niacin is mesured in niacin equivalents.";
     QTest::newRow("Form57")
-        << WindowId::CalciumFoods
-        << "Ctrl+A"
+        << WindowId::CalciumFoods << "Ctrl+A"
         << "Calcium Content of Common Foods"
         << QStringList{"Label1=Food", "Label2=Total Calcium",
                        "Label3=(The above values refer to the total amount of calcium per 100 "
@@ -127,8 +126,7 @@ void FoodTableTests::tableOpensAsStored_data() {
                    {"Parmesan Cheese", {"1373 mg"}},
                    {"Oatmeal (cooked)", {"6 mg"}}};
     QTest::newRow("Form58")
-        << WindowId::SodiumFoods
-        << "Ctrl+S"
+        << WindowId::SodiumFoods << "Ctrl+S"
         << "Sodium Content of Common Foods"
         << QStringList{"Label1=Food", "Label2=Total Sodium",
                        "Label3=(The above values refer to the approximate total amount of sodium "
@@ -136,16 +134,14 @@ void FoodTableTests::tableOpensAsStored_data() {
         << 63 << false << true
         << Telling{{"Popcorn (oil popped/salted)", {"2,000 mg"}}, {"Cucumber", {"5 mg"}}};
     QTest::newRow("Form59")
-        << WindowId::DietaryFibreFoods
-        << "Ctrl+D"
+        << WindowId::DietaryFibreFoods << "Ctrl+D"
         << "Dietary Fibre Content of Common Foods"
         << QStringList{"Label1=Food", "Label2=Total Dietary Fibre",
                        "Label3=(The above values refer to the approximate total amount of "
                        "dietary fibre per 100 gram edible portion)."}
         << 83 << false << true << Telling{{"Wheat Bran", {"43.9 g"}}, {"Grapefruit", {"0.5 g"}}};
     QTest::newRow("Form60")
-        << WindowId::FatFoods
-        << "Ctrl+F"
+        << WindowId::FatFoods << "Ctrl+F"
         << "Fat Content of Common Foods"
         << QStringList{"Label1=Food",
                        "Label2=Total Fat",
@@ -158,16 +154,14 @@ void FoodTableTests::tableOpensAsStored_data() {
         << Telling{{"Almonds", {"51.0 g", "9.9 %", "21.9 %", "68.2 %"}},
                    {"Macadamia Nuts", {"74.0 g", "15.6 %", "1.8 %", "82.5 %"}}};
     QTest::newRow("Form61")
-        << WindowId::CholesterolFoods
-        << "Ctrl+C"
+        << WindowId::CholesterolFoods << "Ctrl+C"
         << "Cholesterol Content of Common Foods"
         << QStringList{"Label1=Food", "Label2=Cholesterol",
                        "Label3=(The above values refer to the approximate total amount of "
                        "cholesterol contained in a 100 gram edible portion)."}
         << 45 << true << true << Telling{{"Pork Brains", {"2545.8 mg"}}, {"Egg White", {"0.0 mg"}}};
     QTest::newRow("Form62")
-        << WindowId::IronFoods
-        << "Ctrl+I"
+        << WindowId::IronFoods << "Ctrl+I"
         << "Iron Content of Common Foods"
         << QStringList{"Label1=Food", "Label2=Total Iron", "Label3=Type",
                        "Label4=(The above values refer to the approximate iron content and type "
@@ -175,8 +169,7 @@ void FoodTableTests::tableOpensAsStored_data() {
         << 42 << true << false
         << Telling{{"Almonds", {"3.5 mg", "non-haem"}},
                    {"Pork Liver (braised)", {"17.9 mg", "haem"}}};
-    QTest::newRow("Form63") << WindowId::BGroupVitaminFoods
-                            << "Ctrl+B"
+    QTest::newRow("Form63") << WindowId::BGroupVitaminFoods << "Ctrl+B"
                             << "B-Group Vitamin Content of Common Foods"
                             << QStringList{"Label1=Food", "Label2=Total Thiamin",
                                            "Label3=Total Riboflavin", "Label4=Total Niacin",
@@ -185,8 +178,7 @@ void FoodTableTests::tableOpensAsStored_data() {
                             << Telling{{"Almonds", {"0.17 mg", "0.84 mg", "7.19 mg"}},
                                        {"Vegemite", {"11.00 mg", "16.00 mg", "110.00 mg"}}};
     QTest::newRow("Form64")
-        << WindowId::ProteinFoods
-        << "Ctrl+P"
+        << WindowId::ProteinFoods << "Ctrl+P"
         << "Protein Content of Common Foods"
         << QStringList{"Label1=Food",
                        "Label2=Protein",
@@ -322,30 +314,25 @@ void FoodTableTests::everyRowIsWellFormed_data() {
     const QString mg2 = QStringLiteral("( *)(\\d+\\.\\d\\d) mg");
     const QString g1 = QStringLiteral("( *)(\\d+\\.\\d) g");
     const QString pc = QStringLiteral("( *)(\\d+\\.\\d) %");
-    QTest::newRow("Form57") << WindowId::CalciumFoods
-                            << "" << QList<int>{47, 29, 11} << QStringList{mg0} << QList<int>{4}
-                            << QStringList{};
-    QTest::newRow("Form58") << WindowId::SodiumFoods
-                            << "" << QList<int>{48, 30, 12}
+    QTest::newRow("Form57") << WindowId::CalciumFoods << "" << QList<int>{47, 29, 11}
+                            << QStringList{mg0} << QList<int>{4} << QStringList{};
+    QTest::newRow("Form58") << WindowId::SodiumFoods << "" << QList<int>{48, 30, 12}
                             << QStringList{"( *)(\\d(?:,\\d\\d\\d)?|\\d{1,3}) mg"} << QList<int>{4}
                             << QStringList{};
-    QTest::newRow("Form59") << WindowId::DietaryFibreFoods
-                            << "" << QList<int>{50, 32, 14} << QStringList{g1} << QList<int>{2}
-                            << QStringList{};
-    QTest::newRow("Form60") << WindowId::FatFoods
-                            << "   " << QList<int>{31, 13} << QStringList{g1, pc, pc, pc}
-                            << QList<int>{2, 2, 2, 2} << QStringList{"Pizza (ham & pine)"};
-    QTest::newRow("Form61") << WindowId::CholesterolFoods
-                            << "" << QList<int>{51, 33, 15} << QStringList{mg1} << QList<int>{4}
-                            << QStringList{};
-    QTest::newRow("Form62") << WindowId::IronFoods
-                            << "  " << QList<int>{31, 13} << QStringList{mg1, "()(haem|non-haem)"}
-                            << QList<int>{2, 0} << QStringList{"- Other Vegetables"};
-    QTest::newRow("Form63") << WindowId::BGroupVitaminFoods
-                            << "" << QList<int>{37, 19} << QStringList{mg2, mg2, mg2}
-                            << QList<int>{2, 2, 3} << QStringList{"Deep Fried Bream"};
-    QTest::newRow("Form64") << WindowId::ProteinFoods
-                            << "   " << QList<int>{31, 13}
+    QTest::newRow("Form59") << WindowId::DietaryFibreFoods << "" << QList<int>{50, 32, 14}
+                            << QStringList{g1} << QList<int>{2} << QStringList{};
+    QTest::newRow("Form60") << WindowId::FatFoods << "   " << QList<int>{31, 13}
+                            << QStringList{g1, pc, pc, pc} << QList<int>{2, 2, 2, 2}
+                            << QStringList{"Pizza (ham & pine)"};
+    QTest::newRow("Form61") << WindowId::CholesterolFoods << "" << QList<int>{51, 33, 15}
+                            << QStringList{mg1} << QList<int>{4} << QStringList{};
+    QTest::newRow("Form62") << WindowId::IronFoods << "  " << QList<int>{31, 13}
+                            << QStringList{mg1, "()(haem|non-haem)"} << QList<int>{2, 0}
+                            << QStringList{"- Other Vegetables"};
+    QTest::newRow("Form63") << WindowId::BGroupVitaminFoods << "" << QList<int>{37, 19}
+                            << QStringList{mg2, mg2, mg2} << QList<int>{2, 2, 3}
+                            << QStringList{"Deep Fried Bream"};
+    QTest::newRow("Form64") << WindowId::ProteinFoods << "   " << QList<int>{31, 13}
                             << QStringList{g1, "()1g : (\\d\\.\\d\\d)g",
                                            "()(Complete|Incomplete|Type A|Type B)"}
                             << QList<int>{2, 0, 0} << QStringList{};
@@ -374,7 +361,9 @@ void FoodTableTests::everyRowIsWellFormed() {
         if (row->separator.startsWith('\t'))
             QVERIFY2(leaders.contains(row->leader.size()), qPrintable(line));
         // Only the vitamin table, and rows whose name ends in a blank, reach the values by blanks.
-        QVERIFY2(row->after == "\t" || form == WindowId::BGroupVitaminFoods || row->separator == " ", qPrintable(line));
+        QVERIFY2(row->after == "\t" || form == WindowId::BGroupVitaminFoods ||
+                     row->separator == " ",
+                 qPrintable(line));
 
         const QStringList fields = fieldsOf(*row, fillerOf(form));
         QCOMPARE(fields.size(), formats.size());

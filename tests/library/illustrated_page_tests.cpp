@@ -153,34 +153,25 @@ void IllustratedPageTests::opensFromItsMenuCommand_data() {
     QTest::addColumn<QSize>("pictureSize");
     QTest::addColumn<int>("rowCount");
     const QString articles = QStringLiteral(":/content/articles/");
-    QTest::newRow("Energy") << "Etxt"
-                            << WindowId::Energy
-                            << "Energy" << false << false << ""
+    QTest::newRow("Energy") << "Etxt" << WindowId::Energy << "Energy" << false << false << ""
                             << QStringList{"Text1", articles + "Form40.txt"} << "" << QSize() << 0;
     QTest::newRow("Dietary Fibre")
-        << "diefib"
-        << WindowId::DietaryFibre
-        << "Dietary Fibre" << true << false << "" << QStringList{"Text1", articles + "Form45.txt"}
-        << "" << QSize() << 0;
+        << "diefib" << WindowId::DietaryFibre << "Dietary Fibre" << true << false << ""
+        << QStringList{"Text1", articles + "Form45.txt"} << "" << QSize() << 0;
     QTest::newRow("Daily Macronutrient Intake")
-        << "damint"
-        << WindowId::MacronutrientQuickReference
+        << "damint" << WindowId::MacronutrientQuickReference
         << "Quick Reference - Daily Macronutrient Intake" << false << true << "Picture1"
         << QStringList{"Text1", articles + "Form47.txt"} << "Picture1" << QSize(317, 307) << 0;
     QTest::newRow("Weight-Loss Tips")
-        << "WLT"
-        << WindowId::WeightLossTips
-        << "Weight-Loss Tips" << false << false << "Text3"
+        << "WLT" << WindowId::WeightLossTips << "Weight-Loss Tips" << false << false << "Text3"
         << QStringList{"Text1", articles + "Form85.txt", "Text2", articles + "Form85_Text2.txt"}
         << "Image1" << QSize(102, 97) << 0;
-    QTest::newRow("Vitamins grid") << "qvit"
-                                   << WindowId::VitaminsQuickReference
-                                   << "Quick Reference - Vitamins" << true << false << ""
-                                   << QStringList{} << "" << QSize() << 13;
-    QTest::newRow("Minerals grid") << "Qmin"
-                                   << WindowId::MineralsQuickReference
-                                   << "Quick Reference - Minerals" << true << true << ""
-                                   << QStringList{} << "" << QSize() << 14;
+    QTest::newRow("Vitamins grid")
+        << "qvit" << WindowId::VitaminsQuickReference << "Quick Reference - Vitamins" << true
+        << false << "" << QStringList{} << "" << QSize() << 13;
+    QTest::newRow("Minerals grid")
+        << "Qmin" << WindowId::MineralsQuickReference << "Quick Reference - Minerals" << true
+        << true << "" << QStringList{} << "" << QSize() << 14;
 }
 
 void IllustratedPageTests::opensFromItsMenuCommand() {
@@ -255,7 +246,8 @@ void IllustratedPageTests::quotedTextsShowExactly_data() {
     row("fat", WindowId::Energy, "Label6", "  yields 37 kilojoules / 9 calories per gram");
     row("alcohol", WindowId::Energy, "Label7", "  yields 29 kilojoules / 7 calories per gram");
     row("protein", WindowId::Energy, "Label8", "  yields 17 kilojoules / 4 calories per gram");
-    row("carbohydrates", WindowId::Energy, "Label9", "  yields 16 kilojoules / 4 calories per gram");
+    row("carbohydrates", WindowId::Energy, "Label9",
+        "  yields 16 kilojoules / 4 calories per gram");
     row("water", WindowId::Energy, "Label10", "  yields 0 kilojoules / 0 calories per gram");
     row("fibre", WindowId::Energy, "Label11",
         "  yields 0 to 16 kilojoules / 0 to 4                      calories per gram "
@@ -274,24 +266,29 @@ void IllustratedPageTests::quotedTextsShowExactly_data() {
         "Bran, nuts, wholegrains, vegetable skins Vegetables, fruit, nuts, wholegrains      Bran, "
         "fruit skins, nuts, wholegrains         Legumes, some fruits / vegetables, nuts Seeds of "
         "the guar bean                Seeds");
-    row("vitamins header", WindowId::VitaminsQuickReference, "@0|0", "Vitamins", {240, 0, 975, 255});
-    row("deficiency header", WindowId::VitaminsQuickReference, "@0|1", "Signs of Deficiency", {2400, 0, 2055, 255});
-    row("overdose header", WindowId::VitaminsQuickReference, "@0|2", "Signs of Overdose", {6480, 0, 1935, 255});
+    row("vitamins header", WindowId::VitaminsQuickReference, "@0|0", "Vitamins",
+        {240, 0, 975, 255});
+    row("deficiency header", WindowId::VitaminsQuickReference, "@0|1", "Signs of Deficiency",
+        {2400, 0, 2055, 255});
+    row("overdose header", WindowId::VitaminsQuickReference, "@0|2", "Signs of Overdose",
+        {6480, 0, 1935, 255});
     row("key", WindowId::VitaminsQuickReference, "@6360|0", "KEY:");
-    row("key red", WindowId::VitaminsQuickReference, "@6360|1", "Fat-Soluable Vitamins", {600, 6360, 1680, 255});
-    row("key blue", WindowId::VitaminsQuickReference, "@6360|2", "Water-Soluable Vitamins", {2280, 6360, 2055, 255});
-    row("thiamin lack", WindowId::VitaminsQuickReference, "Thiamin|1", "Beriberi, Wernicke Korsikoff Syndrome.",
-        {1560, 1080, 3735, 255});
+    row("key red", WindowId::VitaminsQuickReference, "@6360|1", "Fat-Soluable Vitamins",
+        {600, 6360, 1680, 255});
+    row("key blue", WindowId::VitaminsQuickReference, "@6360|2", "Water-Soluable Vitamins",
+        {2280, 6360, 2055, 255});
+    row("thiamin lack", WindowId::VitaminsQuickReference, "Thiamin|1",
+        "Beriberi, Wernicke Korsikoff Syndrome.", {1560, 1080, 3735, 255});
     row("thiamin excess", WindowId::VitaminsQuickReference, "Thiamin|2",
         "The only reports of toxicity have followed its injection.", {5520, 1080, 3975, 255});
-    row("B6 lack", WindowId::VitaminsQuickReference, "Vitamin B6|1", "Deficiencies are virtually unkown.",
-        {1560, 2760, 3735, 255});
+    row("B6 lack", WindowId::VitaminsQuickReference, "Vitamin B6|1",
+        "Deficiencies are virtually unkown.", {1560, 2760, 3735, 255});
     row("B6 excess", WindowId::VitaminsQuickReference, "Vitamin B6|2",
         "Nerve ending problems in fingers/toes, trouble walking.", {5520, 2760, 3975, 255});
-    row("biotin lack", WindowId::VitaminsQuickReference, "Biotin|1", "Deficiencies are virtually unknown.",
-        {1560, 4080, 3735, 255});
-    row("biotin excess", WindowId::VitaminsQuickReference, "Biotin|2", "Unknown of from dietary sources.",
-        {5520, 4080, 3975, 255});
+    row("biotin lack", WindowId::VitaminsQuickReference, "Biotin|1",
+        "Deficiencies are virtually unknown.", {1560, 4080, 3735, 255});
+    row("biotin excess", WindowId::VitaminsQuickReference, "Biotin|2",
+        "Unknown of from dietary sources.", {5520, 4080, 3975, 255});
     row("D lack", WindowId::VitaminsQuickReference, "Vitamin D|1",
         "Osteoporosis, osteomalacia, rickets, muscle twitch- ing, cramps, and convulsions.",
         {1560, 5040, 3735, 375});
@@ -300,15 +297,16 @@ void IllustratedPageTests::quotedTextsShowExactly_data() {
         "possibly even death.",
         {5520, 5040, 3975, 495});
     row("mineral header", WindowId::MineralsQuickReference, "@0|0", "Mineral", {120, 0, 855, 255});
-    row("mineral deficiency header", WindowId::MineralsQuickReference, "@0|1", "Signs of Deficiency", {2160, 0, 2055, 255});
+    row("mineral deficiency header", WindowId::MineralsQuickReference, "@0|1",
+        "Signs of Deficiency", {2160, 0, 2055, 255});
     row("iodine lack", WindowId::MineralsQuickReference, "Iodine|1",
         "Goitre (enlargement of thyroid gland), cretinism (in fetus).", {1200, 1920, 3975, 255});
-    row("iodine excess", WindowId::MineralsQuickReference, "Iodine|2", "Overactive thyroid gland and possibly goitre.",
-        {5400, 1920, 4215, 255});
-    row("chromium lack", WindowId::MineralsQuickReference, "Chromium|1", "Chromium deficiency is almost unheard of.",
-        {1200, 6120, 3975, 255});
-    row("chromium excess", WindowId::MineralsQuickReference, "Chromium|2", "An overdose of chromium from food is unknown.",
-        {5400, 6120, 4215, 255});
+    row("iodine excess", WindowId::MineralsQuickReference, "Iodine|2",
+        "Overactive thyroid gland and possibly goitre.", {5400, 1920, 4215, 255});
+    row("chromium lack", WindowId::MineralsQuickReference, "Chromium|1",
+        "Chromium deficiency is almost unheard of.", {1200, 6120, 3975, 255});
+    row("chromium excess", WindowId::MineralsQuickReference, "Chromium|2",
+        "An overdose of chromium from food is unknown.", {5400, 6120, 4215, 255});
 }
 
 // Columns broken into lines by hand read as stored once their breaks are blanks again.
@@ -353,9 +351,9 @@ void IllustratedPageTests::tableEntriesStandLevel_data() {
     QTest::addColumn<QStringList>("columns"); // the labels of row {row}, "name:line"
     QTest::addColumn<int>("rows");
     QTest::addColumn<QStringList>("lineCounts"); // "name:lines" for every label of the table
-    QTest::newRow("energy") << WindowId::Energy << QStringList{"Label5:{row}", "Label{row+6}:0"} << 6
-                            << QStringList{"Label5:6", "Label6:1",  "Label7:1", "Label8:1",
-                                           "Label9:1", "Label10:1", "Label11:3"};
+    QTest::newRow("energy") << WindowId::Energy << QStringList{"Label5:{row}", "Label{row+6}:0"}
+                            << 6 << QStringList{"Label5:6", "Label6:1",  "Label7:1", "Label8:1",
+                                                "Label9:1", "Label10:1", "Label11:3"};
     QTest::newRow("fibre") << WindowId::DietaryFibre
                            << QStringList{"Label8:{row}", "Label9:{row}", "Label10:{row}"} << 6
                            << QStringList{"Label5:1", "Label6:1", "Label7:1",
@@ -545,7 +543,9 @@ void IllustratedPageTests::gridsFollowTheirStoredRows() {
 
 void IllustratedPageTests::everyTextFitsItsPlace_data() {
     QTest::addColumn<WindowId>("form");
-    for (WindowId form : {WindowId::Energy, WindowId::DietaryFibre, WindowId::MacronutrientQuickReference, WindowId::WeightLossTips, WindowId::VitaminsQuickReference, WindowId::MineralsQuickReference})
+    for (WindowId form : {WindowId::Energy, WindowId::DietaryFibre,
+                          WindowId::MacronutrientQuickReference, WindowId::WeightLossTips,
+                          WindowId::VitaminsQuickReference, WindowId::MineralsQuickReference})
         QTest::newRow(qPrintable(nameOf(form))) << form;
 }
 

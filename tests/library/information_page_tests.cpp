@@ -140,8 +140,9 @@ void InformationPageTests::catalogueKeepsTheRulesOfThePages() {
         const FocusBox &box = *page.focusBox;
         const bool third = name == WindowId::AerobicDancing || name == WindowId::WeightLossTips;
         QCOMPARE(box.name, std::string_view(third ? "Text3" : "Text2"));
-        const bool indented =
-            name == WindowId::FolicAcid || name == WindowId::Zinc || name == WindowId::AerobicTrainingTips || name == WindowId::WhatVersusHowMuch;
+        const bool indented = name == WindowId::FolicAcid || name == WindowId::Zinc ||
+                              name == WindowId::AerobicTrainingTips ||
+                              name == WindowId::WhatVersusHowMuch;
         QCOMPARE(box.left, indented ? 240 : 120);
         const int below = box.top - window->height;
         QVERIFY2(below >= 45 && below <= 525, form);
@@ -153,7 +154,8 @@ void InformationPageTests::catalogueKeepsTheRulesOfThePages() {
     QCOMPARE(names.size(), size_t(57)); // with the four that add a table or a picture
     QCOMPARE(unlocked, (std::set<WindowId>{WindowId::VitaminB6, WindowId::RunningAndJogging}));
     QCOMPARE(withoutFocusBox,
-             (std::set<WindowId>{WindowId::VitaminA, WindowId::Energy, WindowId::Cholesterol, WindowId::DietaryFibre, WindowId::Rollerblading}));
+             (std::set<WindowId>{WindowId::VitaminA, WindowId::Energy, WindowId::Cholesterol,
+                                 WindowId::DietaryFibre, WindowId::Rollerblading}));
     QCOMPARE(scrolling, std::set<WindowId>{WindowId::Protein});
 }
 
@@ -396,7 +398,8 @@ void InformationPageTests::form5AndForm42UncoverTheirFocusBoxesWhereDesigned() {
         WindowId form;
         int firstUncoveredTwips, wholeTwips;
     };
-    for (const Case &c : {Case{"vo", WindowId::VitaminsOverview, 165, 435}, Case{"Prot", WindowId::Protein, 225, 495}}) {
+    for (const Case &c : {Case{"vo", WindowId::VitaminsOverview, 165, 435},
+                          Case{"Prot", WindowId::Protein, 225, 495}}) {
         DesignedWindow *page = openFromMenu(c.item, c.form);
         QVERIFY(page);
         QWidget *client = page->clientArea();

@@ -111,14 +111,10 @@ void CaptionTests::everyOptionCaptionShowsWhole() {
 void CaptionTests::captionsThatFitAreNotSqueezed_data() {
     QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("option");
-    QTest::newRow("Female") << WindowId::EnergyRequirements
-                            << "Option7";
-    QTest::newRow("two-line feet and inches") << WindowId::EnergyRequirements
-                                              << "Option6";
-    QTest::newRow("Lactating") << WindowId::VitaminMineralRequirements
-                               << "Option8";
-    QTest::newRow("leading blank") << WindowId::BasalMetabolicRate
-                                   << "Option8";
+    QTest::newRow("Female") << WindowId::EnergyRequirements << "Option7";
+    QTest::newRow("two-line feet and inches") << WindowId::EnergyRequirements << "Option6";
+    QTest::newRow("Lactating") << WindowId::VitaminMineralRequirements << "Option8";
+    QTest::newRow("leading blank") << WindowId::BasalMetabolicRate << "Option8";
 }
 
 void CaptionTests::captionsThatFitAreNotSqueezed() {

@@ -186,14 +186,10 @@ void HelpWindowTests::okRunsItsHandlerByClickEnterOrSpace() {
 void HelpWindowTests::escapeDoesNothing_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<WindowId>("form");
-    QTest::newRow("About") << "about"
-                           << WindowId::About;
-    QTest::newRow("Notes on Spelling") << "nos"
-                                       << WindowId::SpellingNotes;
-    QTest::newRow("Disclaimer") << "disclaim"
-                                << WindowId::Disclaimer;
-    QTest::newRow("Copying / Printing Text") << "pct"
-                                             << WindowId::CopyingHints;
+    QTest::newRow("About") << "about" << WindowId::About;
+    QTest::newRow("Notes on Spelling") << "nos" << WindowId::SpellingNotes;
+    QTest::newRow("Disclaimer") << "disclaim" << WindowId::Disclaimer;
+    QTest::newRow("Copying / Printing Text") << "pct" << WindowId::CopyingHints;
 }
 
 void HelpWindowTests::escapeDoesNothing() {
@@ -214,12 +210,9 @@ void HelpWindowTests::escapeDoesNothing() {
 void HelpWindowTests::closeBoxClosesWithoutABeep_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<WindowId>("form");
-    QTest::newRow("About") << "about"
-                           << WindowId::About;
-    QTest::newRow("Notes on Spelling") << "nos"
-                                       << WindowId::SpellingNotes;
-    QTest::newRow("Copying / Printing Text") << "pct"
-                                             << WindowId::CopyingHints;
+    QTest::newRow("About") << "about" << WindowId::About;
+    QTest::newRow("Notes on Spelling") << "nos" << WindowId::SpellingNotes;
+    QTest::newRow("Copying / Printing Text") << "pct" << WindowId::CopyingHints;
 }
 
 void HelpWindowTests::closeBoxClosesWithoutABeep() {

@@ -18,9 +18,8 @@ inline const FoodTableDesign *findFoodTable(WindowId window) {
 // The catalogue row of article page `window`; nullptr when there is none.
 inline const InformationPageDesign *findInformationPage(WindowId window) {
     const std::span<const InformationPageDesign> pages = informationPages();
-    const auto it = std::ranges::find_if(pages, [window](const InformationPageDesign &page) {
-        return page.window == window;
-    });
+    const auto it = std::ranges::find_if(
+        pages, [window](const InformationPageDesign &page) { return page.window == window; });
     return it == pages.end() ? nullptr : &*it;
 }
 
