@@ -240,73 +240,69 @@ void IllustratedPageTests::quotedTextsShowExactly_data() {
                         QRect twips = {}) {
         QTest::newRow(name) << form << where << text << twips;
     };
-    row("energy names", WindowId::Energy, "Label5",
+    const WindowId energy = WindowId::Energy, fibre = WindowId::DietaryFibre;
+    const WindowId vitamins = WindowId::VitaminsQuickReference;
+    const WindowId minerals = WindowId::MineralsQuickReference;
+    row("energy names", energy, "Label5",
         "Fat  ...................... Alcohol ............... Protein ................ "
         "Carbohydrates ... Water .................. Dietary Fibre ......");
-    row("fat", WindowId::Energy, "Label6", "  yields 37 kilojoules / 9 calories per gram");
-    row("alcohol", WindowId::Energy, "Label7", "  yields 29 kilojoules / 7 calories per gram");
-    row("protein", WindowId::Energy, "Label8", "  yields 17 kilojoules / 4 calories per gram");
-    row("carbohydrates", WindowId::Energy, "Label9",
-        "  yields 16 kilojoules / 4 calories per gram");
-    row("water", WindowId::Energy, "Label10", "  yields 0 kilojoules / 0 calories per gram");
-    row("fibre", WindowId::Energy, "Label11",
+    row("fat", energy, "Label6", "  yields 37 kilojoules / 9 calories per gram");
+    row("alcohol", energy, "Label7", "  yields 29 kilojoules / 7 calories per gram");
+    row("protein", energy, "Label8", "  yields 17 kilojoules / 4 calories per gram");
+    row("carbohydrates", energy, "Label9", "  yields 16 kilojoules / 4 calories per gram");
+    row("water", energy, "Label10", "  yields 0 kilojoules / 0 calories per gram");
+    row("fibre", energy, "Label11",
         "  yields 0 to 16 kilojoules / 0 to 4                      calories per gram "
         "depending                  on the degree to which it is digested.");
-    row("fibre headings", WindowId::DietaryFibre, "Label5", "Type of Fibre");
-    row("solubility heading", WindowId::DietaryFibre, "Label6", "Soluability");
-    row("source heading", WindowId::DietaryFibre, "Label7", "Source");
-    row("fibre types", WindowId::DietaryFibre, "Label8",
+    row("fibre headings", fibre, "Label5", "Type of Fibre");
+    row("solubility heading", fibre, "Label6", "Soluability");
+    row("source heading", fibre, "Label7", "Source");
+    row("fibre types", fibre, "Label8",
         "Cellulose ............................ Hemi-cellulose ................. Lignin "
         "................................... Pectin .................................. Gum "
         "(guar) ........................ Mucilage ............................");
-    row("solubility", WindowId::DietaryFibre, "Label9",
+    row("solubility", fibre, "Label9",
         "Insoluable ....... Insoluable ....... Insoluable ....... Soluable .......... Soluable "
         ".......... Soluable ..........");
-    row("sources", WindowId::DietaryFibre, "Label10",
+    row("sources", fibre, "Label10",
         "Bran, nuts, wholegrains, vegetable skins Vegetables, fruit, nuts, wholegrains      Bran, "
         "fruit skins, nuts, wholegrains         Legumes, some fruits / vegetables, nuts Seeds of "
         "the guar bean                Seeds");
-    row("vitamins header", WindowId::VitaminsQuickReference, "@0|0", "Vitamins",
-        {240, 0, 975, 255});
-    row("deficiency header", WindowId::VitaminsQuickReference, "@0|1", "Signs of Deficiency",
-        {2400, 0, 2055, 255});
-    row("overdose header", WindowId::VitaminsQuickReference, "@0|2", "Signs of Overdose",
-        {6480, 0, 1935, 255});
-    row("key", WindowId::VitaminsQuickReference, "@6360|0", "KEY:");
-    row("key red", WindowId::VitaminsQuickReference, "@6360|1", "Fat-Soluable Vitamins",
-        {600, 6360, 1680, 255});
-    row("key blue", WindowId::VitaminsQuickReference, "@6360|2", "Water-Soluable Vitamins",
-        {2280, 6360, 2055, 255});
-    row("thiamin lack", WindowId::VitaminsQuickReference, "Thiamin|1",
-        "Beriberi, Wernicke Korsikoff Syndrome.", {1560, 1080, 3735, 255});
-    row("thiamin excess", WindowId::VitaminsQuickReference, "Thiamin|2",
+    row("vitamins header", vitamins, "@0|0", "Vitamins", {240, 0, 975, 255});
+    row("deficiency header", vitamins, "@0|1", "Signs of Deficiency", {2400, 0, 2055, 255});
+    row("overdose header", vitamins, "@0|2", "Signs of Overdose", {6480, 0, 1935, 255});
+    row("key", vitamins, "@6360|0", "KEY:");
+    row("key red", vitamins, "@6360|1", "Fat-Soluable Vitamins", {600, 6360, 1680, 255});
+    row("key blue", vitamins, "@6360|2", "Water-Soluable Vitamins", {2280, 6360, 2055, 255});
+    row("thiamin lack", vitamins, "Thiamin|1", "Beriberi, Wernicke Korsikoff Syndrome.",
+        {1560, 1080, 3735, 255});
+    row("thiamin excess", vitamins, "Thiamin|2",
         "The only reports of toxicity have followed its injection.", {5520, 1080, 3975, 255});
-    row("B6 lack", WindowId::VitaminsQuickReference, "Vitamin B6|1",
-        "Deficiencies are virtually unkown.", {1560, 2760, 3735, 255});
-    row("B6 excess", WindowId::VitaminsQuickReference, "Vitamin B6|2",
+    row("B6 lack", vitamins, "Vitamin B6|1", "Deficiencies are virtually unkown.",
+        {1560, 2760, 3735, 255});
+    row("B6 excess", vitamins, "Vitamin B6|2",
         "Nerve ending problems in fingers/toes, trouble walking.", {5520, 2760, 3975, 255});
-    row("biotin lack", WindowId::VitaminsQuickReference, "Biotin|1",
-        "Deficiencies are virtually unknown.", {1560, 4080, 3735, 255});
-    row("biotin excess", WindowId::VitaminsQuickReference, "Biotin|2",
-        "Unknown of from dietary sources.", {5520, 4080, 3975, 255});
-    row("D lack", WindowId::VitaminsQuickReference, "Vitamin D|1",
+    row("biotin lack", vitamins, "Biotin|1", "Deficiencies are virtually unknown.",
+        {1560, 4080, 3735, 255});
+    row("biotin excess", vitamins, "Biotin|2", "Unknown of from dietary sources.",
+        {5520, 4080, 3975, 255});
+    row("D lack", vitamins, "Vitamin D|1",
         "Osteoporosis, osteomalacia, rickets, muscle twitch- ing, cramps, and convulsions.",
         {1560, 5040, 3735, 375});
-    row("D excess", WindowId::VitaminsQuickReference, "Vitamin D|2",
+    row("D excess", vitamins, "Vitamin D|2",
         "Nausea, weakness, excess urination, hypercalcaemia, kidney damage or failure, and "
         "possibly even death.",
         {5520, 5040, 3975, 495});
-    row("mineral header", WindowId::MineralsQuickReference, "@0|0", "Mineral", {120, 0, 855, 255});
-    row("mineral deficiency header", WindowId::MineralsQuickReference, "@0|1",
-        "Signs of Deficiency", {2160, 0, 2055, 255});
-    row("iodine lack", WindowId::MineralsQuickReference, "Iodine|1",
+    row("mineral header", minerals, "@0|0", "Mineral", {120, 0, 855, 255});
+    row("mineral deficiency header", minerals, "@0|1", "Signs of Deficiency", {2160, 0, 2055, 255});
+    row("iodine lack", minerals, "Iodine|1",
         "Goitre (enlargement of thyroid gland), cretinism (in fetus).", {1200, 1920, 3975, 255});
-    row("iodine excess", WindowId::MineralsQuickReference, "Iodine|2",
-        "Overactive thyroid gland and possibly goitre.", {5400, 1920, 4215, 255});
-    row("chromium lack", WindowId::MineralsQuickReference, "Chromium|1",
-        "Chromium deficiency is almost unheard of.", {1200, 6120, 3975, 255});
-    row("chromium excess", WindowId::MineralsQuickReference, "Chromium|2",
-        "An overdose of chromium from food is unknown.", {5400, 6120, 4215, 255});
+    row("iodine excess", minerals, "Iodine|2", "Overactive thyroid gland and possibly goitre.",
+        {5400, 1920, 4215, 255});
+    row("chromium lack", minerals, "Chromium|1", "Chromium deficiency is almost unheard of.",
+        {1200, 6120, 3975, 255});
+    row("chromium excess", minerals, "Chromium|2", "An overdose of chromium from food is unknown.",
+        {5400, 6120, 4215, 255});
 }
 
 // Columns broken into lines by hand read as stored once their breaks are blanks again.
