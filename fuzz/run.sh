@@ -9,7 +9,7 @@ BUILD=${TAVELIN_FUZZ_BUILD:-$TOP/build-fuzz}
 SECONDS_PER_TARGET=${TAVELIN_FUZZ_SECONDS:-60}
 
 CC=clang CXX=clang++ cmake -S "$TOP" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTAVELIN_FUZZ=ON -DTAVELIN_TESTS=OFF -DTAVELIN_BENCH=OFF >/dev/null
+    -DTAVELIN_FUZZ=ON -DTAVELIN_BENCH=OFF >/dev/null
 cmake --build "$BUILD" --target fuzz_numbers
 
 work=$(mktemp -d)

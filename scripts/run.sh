@@ -4,7 +4,7 @@ source "$(dirname "$0")/common.sh"
 
 install_missing "${BUILD_PACKAGES[@]}"
 [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || install_missing xvfb xauth
-configure_and_build build-release -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF -DTAVELIN_BENCH=OFF
+configure_and_build build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$TOP/build-release/src/tavelin"

@@ -31,26 +31,28 @@ using namespace tavelin;
 
 namespace {
 
-// Steps separated by ';': "Name=text" puts text into a box, "Name" clicks a
-// button or chooses an option.
+// A worked example, saved as "<window name>-example". Steps separated by ';':
+// "Name=text" puts text into a box, "Name" clicks a button or chooses an option.
 struct Scene {
-    const char *window;
-    const char *name;
+    WindowId window;
     const char *steps;
 };
 
 constexpr Scene kWorkedExamples[] = {
-    {"Form48", "Form48-example", "Text1=1000;Command2"},
-    {"Form49", "Form49-example", "Command1;Text1=70;Command7"},
-    {"Form50", "Form50-example", "text1=30;Command1"},
-    {"Form51", "Form51-example", "Text1=70;Text2=175;Option1;Option3;Command1"},
-    {"Form52", "Form52-example", "Text1=17;Text2=5'10;Text4=95;Option2;Option4;Option5;Option7;Command1"},
-    {"Form53", "Form53-example", "Text1=30;Command1"},
-    {"Form54", "Form54-example", "Text1=80;Text2=180;Text6=40;Option2;Option4;Option8;Option12;Option14;Command1"},
-    {"Form55", "Form55-example", "Text1=30;Option1;Option6;Command1"},
-    {"Form56", "Form56-example", "Text2=60;Text3=165;Text4=25;Option7;Option4;Option5;Option9;Option12;Option15;Command1"},
-    {"Form82", "Form82-example", "Text3=80;Option1;Option3;Command1"},
-    {"Form89", "Form89-example", "Text1=80;Text2=70;Option1;Command1"},
+    {WindowId::EnergyConverter, "Text1=1000;Command2"},
+    {WindowId::UnitConverter, "Command1;Text1=70;Command7"},
+    {WindowId::MaxHeartRate, "text1=30;Command1"},
+    {WindowId::BodyMassIndex, "Text1=70;Text2=175;Option1;Option3;Command1"},
+    {WindowId::IdealWeight,
+     "Text1=17;Text2=5'10;Text4=95;Option2;Option4;Option5;Option7;Command1"},
+    {WindowId::ExerciseHeartRate, "Text1=30;Command1"},
+    {WindowId::BasalMetabolicRate,
+     "Text1=80;Text2=180;Text6=40;Option2;Option4;Option8;Option12;Option14;Command1"},
+    {WindowId::VitaminMineralRequirements, "Text1=30;Option1;Option6;Command1"},
+    {WindowId::EnergyRequirements,
+     "Text2=60;Text3=165;Text4=25;Option7;Option4;Option5;Option9;Option12;Option15;Command1"},
+    {WindowId::ExerciseEnergy, "Text3=80;Option1;Option3;Command1"},
+    {WindowId::WeightLossTimetable, "Text1=80;Text2=70;Option1;Command1"},
 };
 
 void settle() {
@@ -113,10 +115,10 @@ int grab(const QString &dir) {
             }
         }
         for (const Scene &scene : kWorkedExamples) {
-            if (name != scene.window)
+            if (settings.id != scene.window)
                 continue;
             play(window, scene.steps);
-            save(window, dir, QString::fromLatin1(scene.name));
+            save(window, dir, QString::fromStdString(name) + QStringLiteral("-example"));
         }
         if (settings.id == WindowId::Quit || settings.id == WindowId::Disclaimer)
             window->hide();

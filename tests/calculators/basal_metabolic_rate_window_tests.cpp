@@ -49,7 +49,7 @@ private:
 };
 
 DesignedWindow *BasalMetabolicRateWindowTests::open() {
-    DesignedWindow *w = openFromMenu("bmr", "Form54");
+    DesignedWindow *w = openFromMenu("bmr", WindowId::BasalMetabolicRate);
     return w;
 }
 
@@ -343,7 +343,7 @@ void BasalMetabolicRateWindowTests::reopenedWindowStartsFromItsDesign() {
     click(w, "Command1");
     QVERIFY(w->close());
     settle();
-    QVERIFY(!window("Form54"));
+    QVERIFY(!window(WindowId::BasalMetabolicRate));
 
     resetCounts();
     w = open();

@@ -40,7 +40,7 @@ private slots:
     void opensWithFocusInTextOneAndTabsThroughEachGroupOnce();
 
 private:
-    DesignedWindow *open() { return openFromMenu("bmi", "Form51"); }
+    DesignedWindow *open() { return openFromMenu("bmi", WindowId::BodyMassIndex); }
     void press(QWidget *w, const QString &weight, const QString &height,
                const QStringList &options);
 };
@@ -265,7 +265,7 @@ void BodyMassIndexWindowTests::reopenedWindowStartsFromItsDesign() {
     press(w, "70", "175", {"Option1", "Option3"});
     QVERIFY(w->close());
     settle();
-    QVERIFY(!window("Form51"));
+    QVERIFY(!window(WindowId::BodyMassIndex));
     resetCounts();
     w = open();
     QVERIFY(w);

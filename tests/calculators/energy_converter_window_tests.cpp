@@ -37,7 +37,7 @@ private slots:
     void clearEmptiesBothBoxes();
 
 private:
-    DesignedWindow *open() { return openFromMenu("kcc", "Form48"); }
+    DesignedWindow *open() { return openFromMenu("kcc", WindowId::EnergyConverter); }
     // Puts the text straight into the box, as a paste would: any character,
     // line breaks included.
     static void put(QWidget *w, const char *box, const QString &text) {

@@ -47,7 +47,7 @@ private slots:
     void opensWithFocusOnFemaleAndTabsThroughEachGroupOnce();
 
 private:
-    DesignedWindow *open() { return openFromMenu("demr", "Form56"); }
+    DesignedWindow *open() { return openFromMenu("demr", WindowId::EnergyRequirements); }
     void press(QWidget *w, const QString &weight, const QString &height, const QString &age,
                const QStringList &options);
     static QStringList results(QWidget *w);
@@ -384,7 +384,7 @@ void EnergyRequirementsWindowTests::reopenedWindowStartsFromItsDesign() {
           {"Option7", "Option4", "Option5", "Option9", "Option12", "Option15"});
     QVERIFY(w->close());
     settle();
-    QVERIFY(!window("Form56"));
+    QVERIFY(!window(WindowId::EnergyRequirements));
     w = open();
     QVERIFY(w);
     QCOMPARE(results(w), QStringList(7));

@@ -60,7 +60,7 @@ private slots:
     void focusOpensInTheWeightAndTabsInDesignOrder();
 
 private:
-    DesignedWindow *open() { return openFromMenu("eeve", "Form82"); }
+    DesignedWindow *open() { return openFromMenu("eeve", WindowId::ExerciseEnergy); }
     void press(QWidget *w, const QString &weight, const QStringList &options);
 };
 

@@ -36,7 +36,7 @@ private slots:
     void clearEmptiesAllSixBoxes();
 
 private:
-    DesignedWindow *open() { return openFromMenu("DesH", "Form53"); }
+    DesignedWindow *open() { return openFromMenu("DesH", WindowId::ExerciseHeartRate); }
     void press(QWidget *w, const QString &age) {
         tavelin::test::enterText(control(w, "Text1"), age);
         click(w, "Command1");

@@ -59,7 +59,7 @@ private slots:
     void clearEmptiesHidesAndKeepsTheOptions();
 
 private:
-    DesignedWindow *open() { return openFromMenu("IWFH", "Form52"); }
+    DesignedWindow *open() { return openFromMenu("IWFH", WindowId::IdealWeight); }
     void press(QWidget *w, const Person &p);
     void verifyResults(QWidget *w, const QString &ideal, const QString &status);
 };

@@ -38,7 +38,7 @@ private slots:
     void tabReachesTheResultOnlyWhileItIsShown();
 
 private:
-    DesignedWindow *open() { return openFromMenu("MaxH", "Form50"); }
+    DesignedWindow *open() { return openFromMenu("MaxH", WindowId::MaxHeartRate); }
     void press(QWidget *w, const QString &age) {
         tavelin::test::enterText(control(w, "text1"), age);
         click(w, "Command1");

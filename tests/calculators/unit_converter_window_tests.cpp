@@ -54,7 +54,7 @@ private slots:
     void tabsThroughTheModesThenTheInput();
 
 private:
-    DesignedWindow *open() { return openFromMenu("kipo", "Form49"); }
+    DesignedWindow *open() { return openFromMenu("kipo", WindowId::UnitConverter); }
     // A mode, a value put into Text1 as a paste would (any character), and Convert.
     void convert(QWidget *w, const char *mode, const QString &typed) {
         click(w, mode);

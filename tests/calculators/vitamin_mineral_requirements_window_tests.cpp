@@ -98,7 +98,7 @@ private slots:
     void reopenedWindowStartsFromItsDesign();
 
 private:
-    DesignedWindow *open() { return openFromMenu("Enma", "Form55"); }
+    DesignedWindow *open() { return openFromMenu("Enma", WindowId::VitaminMineralRequirements); }
     void press(QWidget *w, const QString &age, const QStringList &options);
 };
 
@@ -396,7 +396,7 @@ void VitaminMineralRequirementsWindowTests::reopenedWindowStartsFromItsDesign() 
     press(w, "30", {"Option1", "Option6"});
     QVERIFY(w->close());
     settle();
-    QVERIFY(!window("Form55"));
+    QVERIFY(!window(WindowId::VitaminMineralRequirements));
     w = open();
     QVERIFY(w);
     QCOMPARE(textOf(w, "Text1"), QString());

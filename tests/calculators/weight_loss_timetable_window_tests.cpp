@@ -51,7 +51,7 @@ private slots:
     void focusOpensInTheCurrentWeightAndTabsInDesignOrder();
 
 private:
-    DesignedWindow *open() { return openFromMenu("CYWL", "Form89"); }
+    DesignedWindow *open() { return openFromMenu("CYWL", WindowId::WeightLossTimetable); }
     void press(QWidget *w, const QString &current, const QString &desired, const char *unit);
     // The outer height in twips: the client area under the standard 405-twip frame.
     static int outerTwips(DesignedWindow *w) { return w->height() * 15 + 405; }

@@ -71,21 +71,18 @@ private slots:
 
 void FixedTableTests::windowOpensFromItsCommand_data() {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<bool>("maximised");
-    QTest::newRow("aerobic overview") << "Ovaero"
-                                      << "Form83" << true;
-    QTest::newRow("low-fat alternatives") << "lfaS"
-                                          << "Form87" << false;
-    QTest::newRow("weight-loss rules") << "WLB"
-                                       << "Form88" << true;
+    QTest::newRow("aerobic overview") << "Ovaero" << WindowId::AerobicOverview << true;
+    QTest::newRow("low-fat alternatives") << "lfaS" << WindowId::LowFatAlternatives << false;
+    QTest::newRow("weight-loss rules") << "WLB" << WindowId::WeightLossProgram << true;
 }
 
 void FixedTableTests::windowOpensFromItsCommand() {
     QFETCH(QString, item);
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     QFETCH(bool, maximised);
-    DesignedWindow *window = openFromMenu(qPrintable(item), qPrintable(form));
+    DesignedWindow *window = openFromMenu(qPrintable(item), form);
     QVERIFY(window);
     QCOMPARE(modalWindow(), window);
     QCOMPARE(window->isMaximized(), maximised);
@@ -95,13 +92,13 @@ void FixedTableTests::windowOpensFromItsCommand() {
         QCOMPARE(w->focusPolicy(), Qt::NoFocus);
     window->close();
     settle();
-    QVERIFY(!this->window(qPrintable(form)));
+    QVERIFY(!this->window(form));
 }
 
 void FixedTableTests::everyTextFitsItsLabel() {
     QFETCH(QString, item);
-    QFETCH(QString, form);
-    DesignedWindow *window = openFromMenu(qPrintable(item), qPrintable(form));
+    QFETCH(WindowId, form);
+    DesignedWindow *window = openFromMenu(qPrintable(item), form);
     QVERIFY(window);
     for (const QLabel *label : labelsOf(window)) {
         if (label->font().family() == substituteFace("Wingdings")) {
@@ -138,7 +135,7 @@ void FixedTableTests::aerobicRowsShowTheirNamesAndEnergy() {
     QFETCH(QString, name);
     QFETCH(int, rule);
     QFETCH(QString, energy);
-    DesignedWindow *window = openFromMenu("Ovaero", "Form83");
+    DesignedWindow *window = openFromMenu("Ovaero", WindowId::AerobicOverview);
     QVERIFY(window);
     QLabel *exercise = labelShowing(window, name);
     QVERIFY2(exercise, qPrintable(name));
@@ -169,7 +166,7 @@ void FixedTableTests::aerobicRowsShowTheirNamesAndEnergy() {
 }
 
 void FixedTableTests::aerobicQuotedCellsAndGrid() {
-    DesignedWindow *window = openFromMenu("Ovaero", "Form83");
+    DesignedWindow *window = openFromMenu("Ovaero", WindowId::AerobicOverview);
     QVERIFY(window);
     for (const char *header : {"Exercise", "Advantages", "Disadvantages", "Energy Used"}) {
         QLabel *label = labelShowing(window, QString::fromLatin1(header));
@@ -200,7 +197,7 @@ void FixedTableTests::aerobicQuotedCellsAndGrid() {
 }
 
 void FixedTableTests::aerobicTextsEndAboveTheRuleBelow() {
-    DesignedWindow *window = openFromMenu("Ovaero", "Form83");
+    DesignedWindow *window = openFromMenu("Ovaero", WindowId::AerobicOverview);
     QVERIFY(window);
     int checked = 0;
     for (const QLabel *label : labelsOf(window)) {
@@ -262,7 +259,7 @@ void FixedTableTests::alternativesStandOneRowALine() {
     QFETCH(QString, energy);
     QFETCH(QString, alternative);
     QFETCH(QString, alternativeEnergy);
-    DesignedWindow *window = openFromMenu("lfaS", "Form87");
+    DesignedWindow *window = openFromMenu("lfaS", WindowId::LowFatAlternatives);
     QVERIFY(window);
     QStringList columns[4];
     for (int i = 0; i < 4; ++i) {
@@ -282,7 +279,7 @@ void FixedTableTests::alternativesStandOneRowALine() {
 }
 
 void FixedTableTests::alternativeColumnsLineUp() {
-    DesignedWindow *window = openFromMenu("lfaS", "Form87");
+    DesignedWindow *window = openFromMenu("lfaS", WindowId::LowFatAlternatives);
     QVERIFY(window);
     for (const char *header : {"Food", "Low-Energy/Fat Alternative"})
         QVERIFY2(labelShowing(window, QString::fromLatin1(header)), header);
@@ -329,7 +326,7 @@ void FixedTableTests::rulesShowTheirNumeralsAndHeadings_data() {
 void FixedTableTests::rulesShowTheirNumeralsAndHeadings() {
     QFETCH(int, rule);
     QFETCH(QString, heading);
-    DesignedWindow *window = openFromMenu("WLB", "Form88");
+    DesignedWindow *window = openFromMenu("WLB", WindowId::WeightLossProgram);
     QVERIFY(window);
     QLabel *title = labelShowing(window, QStringLiteral("The Rules"));
     QVERIFY(title && title->font().underline());
@@ -365,7 +362,7 @@ void FixedTableTests::ruleParagraphsGiveTheFigures_data() {
 void FixedTableTests::ruleParagraphsGiveTheFigures() {
     QFETCH(int, rule);
     QFETCH(QStringList, figures);
-    DesignedWindow *window = openFromMenu("WLB", "Form88");
+    DesignedWindow *window = openFromMenu("WLB", WindowId::WeightLossProgram);
     QVERIFY(window);
     QList<QLabel *> paragraphs;
     for (QLabel *label : labelsOf(window))

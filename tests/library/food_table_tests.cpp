@@ -26,7 +26,7 @@ namespace {
 
 using Telling = QMap<QString, QStringList>; // food name -> its values as shown
 
-QString storedRows(const char *form) {
+QString storedRows(WindowId form) {
     QFile file(QString::fromStdString(foodTableResource(*findFoodTable(form))));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
@@ -67,12 +67,12 @@ QStringList trimmed(QStringList fields) {
     return fields;
 }
 
-QString fillerOf(const QString &form) {
-    if (form == "Form60" || form == "Form63")
+QString fillerOf(WindowId form) {
+    if (form == WindowId::FatFoods || form == WindowId::BGroupVitaminFoods)
         return QStringLiteral("  ......  ");
-    if (form == "Form62")
+    if (form == WindowId::IronFoods)
         return QStringLiteral("   ......   ");
-    if (form == "Form64")
+    if (form == WindowId::ProteinFoods)
         return QStringLiteral("  ..... ");
     return {};
 }
@@ -84,7 +84,7 @@ bool inOrder(const QString &a, const QString &b) {
 }
 
 void addTableColumns() {
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("shortcut");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("labels"); // "Name=text", in window order
@@ -116,8 +116,7 @@ void FoodTableTests::tableOpensAsStored_data() {
                                "and B3 per 100 gram portion or per 100ml's of liquid)." +
                                QString(24, ' ') + "Niacin is mesured in niacin equivalents.";
     QTest::newRow("Form57")
-        << "Form57"
-        << "Ctrl+A"
+        << WindowId::CalciumFoods << "Ctrl+A"
         << "Calcium Content of Common Foods"
         << QStringList{"Label1=Food", "Label2=Total Calcium",
                        "Label3=(The above values refer to the total amount of calcium per 100 "
@@ -127,8 +126,7 @@ void FoodTableTests::tableOpensAsStored_data() {
                    {"Parmesan Cheese", {"1373 mg"}},
                    {"Oatmeal (cooked)", {"6 mg"}}};
     QTest::newRow("Form58")
-        << "Form58"
-        << "Ctrl+S"
+        << WindowId::SodiumFoods << "Ctrl+S"
         << "Sodium Content of Common Foods"
         << QStringList{"Label1=Food", "Label2=Total Sodium",
                        "Label3=(The above values refer to the approximate total amount of sodium "
@@ -136,16 +134,14 @@ void FoodTableTests::tableOpensAsStored_data() {
         << 63 << false << true
         << Telling{{"Popcorn (oil popped/salted)", {"2,000 mg"}}, {"Cucumber", {"5 mg"}}};
     QTest::newRow("Form59")
-        << "Form59"
-        << "Ctrl+D"
+        << WindowId::DietaryFibreFoods << "Ctrl+D"
         << "Dietary Fibre Content of Common Foods"
         << QStringList{"Label1=Food", "Label2=Total Dietary Fibre",
                        "Label3=(The above values refer to the approximate total amount of "
                        "dietary fibre per 100 gram edible portion)."}
         << 83 << false << true << Telling{{"Wheat Bran", {"43.9 g"}}, {"Grapefruit", {"0.5 g"}}};
     QTest::newRow("Form60")
-        << "Form60"
-        << "Ctrl+F"
+        << WindowId::FatFoods << "Ctrl+F"
         << "Fat Content of Common Foods"
         << QStringList{"Label1=Food",
                        "Label2=Total Fat",
@@ -158,16 +154,14 @@ void FoodTableTests::tableOpensAsStored_data() {
         << Telling{{"Almonds", {"51.0 g", "9.9 %", "21.9 %", "68.2 %"}},
                    {"Macadamia Nuts", {"74.0 g", "15.6 %", "1.8 %", "82.5 %"}}};
     QTest::newRow("Form61")
-        << "Form61"
-        << "Ctrl+C"
+        << WindowId::CholesterolFoods << "Ctrl+C"
         << "Cholesterol Content of Common Foods"
         << QStringList{"Label1=Food", "Label2=Cholesterol",
                        "Label3=(The above values refer to the approximate total amount of "
                        "cholesterol contained in a 100 gram edible portion)."}
         << 45 << true << true << Telling{{"Pork Brains", {"2545.8 mg"}}, {"Egg White", {"0.0 mg"}}};
     QTest::newRow("Form62")
-        << "Form62"
-        << "Ctrl+I"
+        << WindowId::IronFoods << "Ctrl+I"
         << "Iron Content of Common Foods"
         << QStringList{"Label1=Food", "Label2=Total Iron", "Label3=Type",
                        "Label4=(The above values refer to the approximate iron content and type "
@@ -175,8 +169,7 @@ void FoodTableTests::tableOpensAsStored_data() {
         << 42 << true << false
         << Telling{{"Almonds", {"3.5 mg", "non-haem"}},
                    {"Pork Liver (braised)", {"17.9 mg", "haem"}}};
-    QTest::newRow("Form63") << "Form63"
-                            << "Ctrl+B"
+    QTest::newRow("Form63") << WindowId::BGroupVitaminFoods << "Ctrl+B"
                             << "B-Group Vitamin Content of Common Foods"
                             << QStringList{"Label1=Food", "Label2=Total Thiamin",
                                            "Label3=Total Riboflavin", "Label4=Total Niacin",
@@ -185,8 +178,7 @@ void FoodTableTests::tableOpensAsStored_data() {
                             << Telling{{"Almonds", {"0.17 mg", "0.84 mg", "7.19 mg"}},
                                        {"Vegemite", {"11.00 mg", "16.00 mg", "110.00 mg"}}};
     QTest::newRow("Form64")
-        << "Form64"
-        << "Ctrl+P"
+        << WindowId::ProteinFoods << "Ctrl+P"
         << "Protein Content of Common Foods"
         << QStringList{"Label1=Food",
                        "Label2=Protein",
@@ -204,7 +196,7 @@ void FoodTableTests::tableOpensAsStored_data() {
 }
 
 void FoodTableTests::tableOpensAsStored() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, shortcut);
     QFETCH(QString, caption);
     QFETCH(QStringList, labels);
@@ -216,7 +208,7 @@ void FoodTableTests::tableOpensAsStored() {
     QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
     QTest::keySequence(mainWindow(), QKeySequence(shortcut));
     settle();
-    DesignedWindow *table = window(qPrintable(form));
+    DesignedWindow *table = window(form);
     QVERIFY2(table && table->isVisible(), "the shortcut opens the table");
     QCOMPARE(modalWindow(), table);
     QCOMPARE(beeps(), 1);
@@ -237,7 +229,7 @@ void FoodTableTests::tableOpensAsStored() {
 
     // The whole stored table, every row ending in a line end, so the last line is empty.
     const QString text = text1->toPlainText();
-    QCOMPARE(text, storedRows(qPrintable(form)));
+    QCOMPARE(text, storedRows(form));
     QVERIFY(text.endsWith('\n'));
     QCOMPARE(text1->document()->lastBlock().text(), QString());
     QCOMPARE(rowsOf(text).size(), rows);
@@ -302,15 +294,15 @@ void FoodTableTests::tableOpensAsStored() {
     QCOMPARE(text1->toPlainText() != text, !locked);
     QVERIFY(table->close());
     settle();
-    QVERIFY(!window(qPrintable(form)));
-    table = openWindow(qPrintable(form));
+    QVERIFY(!window(form));
+    table = openWindow(form);
     QVERIFY(table);
     QCOMPARE(table->findChild<QPlainTextEdit *>("Text1")->toPlainText(), text);
     QCOMPARE(beeps(), 2);
 }
 
 void FoodTableTests::everyRowIsWellFormed_data() {
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("lead");
     QTest::addColumn<QList<int>>("leaders");  // the standard leader lengths
     QTest::addColumn<QStringList>("formats"); // one pattern per value field
@@ -322,30 +314,25 @@ void FoodTableTests::everyRowIsWellFormed_data() {
     const QString mg2 = QStringLiteral("( *)(\\d+\\.\\d\\d) mg");
     const QString g1 = QStringLiteral("( *)(\\d+\\.\\d) g");
     const QString pc = QStringLiteral("( *)(\\d+\\.\\d) %");
-    QTest::newRow("Form57") << "Form57"
-                            << "" << QList<int>{47, 29, 11} << QStringList{mg0} << QList<int>{4}
-                            << QStringList{};
-    QTest::newRow("Form58") << "Form58"
-                            << "" << QList<int>{48, 30, 12}
+    QTest::newRow("Form57") << WindowId::CalciumFoods << "" << QList<int>{47, 29, 11}
+                            << QStringList{mg0} << QList<int>{4} << QStringList{};
+    QTest::newRow("Form58") << WindowId::SodiumFoods << "" << QList<int>{48, 30, 12}
                             << QStringList{"( *)(\\d(?:,\\d\\d\\d)?|\\d{1,3}) mg"} << QList<int>{4}
                             << QStringList{};
-    QTest::newRow("Form59") << "Form59"
-                            << "" << QList<int>{50, 32, 14} << QStringList{g1} << QList<int>{2}
-                            << QStringList{};
-    QTest::newRow("Form60") << "Form60"
-                            << "   " << QList<int>{31, 13} << QStringList{g1, pc, pc, pc}
-                            << QList<int>{2, 2, 2, 2} << QStringList{"Pizza (ham & pine)"};
-    QTest::newRow("Form61") << "Form61"
-                            << "" << QList<int>{51, 33, 15} << QStringList{mg1} << QList<int>{4}
-                            << QStringList{};
-    QTest::newRow("Form62") << "Form62"
-                            << "  " << QList<int>{31, 13} << QStringList{mg1, "()(haem|non-haem)"}
-                            << QList<int>{2, 0} << QStringList{"- Other Vegetables"};
-    QTest::newRow("Form63") << "Form63"
-                            << "" << QList<int>{37, 19} << QStringList{mg2, mg2, mg2}
-                            << QList<int>{2, 2, 3} << QStringList{"Deep Fried Bream"};
-    QTest::newRow("Form64") << "Form64"
-                            << "   " << QList<int>{31, 13}
+    QTest::newRow("Form59") << WindowId::DietaryFibreFoods << "" << QList<int>{50, 32, 14}
+                            << QStringList{g1} << QList<int>{2} << QStringList{};
+    QTest::newRow("Form60") << WindowId::FatFoods << "   " << QList<int>{31, 13}
+                            << QStringList{g1, pc, pc, pc} << QList<int>{2, 2, 2, 2}
+                            << QStringList{"Pizza (ham & pine)"};
+    QTest::newRow("Form61") << WindowId::CholesterolFoods << "" << QList<int>{51, 33, 15}
+                            << QStringList{mg1} << QList<int>{4} << QStringList{};
+    QTest::newRow("Form62") << WindowId::IronFoods << "  " << QList<int>{31, 13}
+                            << QStringList{mg1, "()(haem|non-haem)"} << QList<int>{2, 0}
+                            << QStringList{"- Other Vegetables"};
+    QTest::newRow("Form63") << WindowId::BGroupVitaminFoods << "" << QList<int>{37, 19}
+                            << QStringList{mg2, mg2, mg2} << QList<int>{2, 2, 3}
+                            << QStringList{"Deep Fried Bream"};
+    QTest::newRow("Form64") << WindowId::ProteinFoods << "   " << QList<int>{31, 13}
                             << QStringList{g1, "()1g : (\\d\\.\\d\\d)g",
                                            "()(Complete|Incomplete|Type A|Type B)"}
                             << QList<int>{2, 0, 0} << QStringList{};
@@ -355,14 +342,14 @@ void FoodTableTests::everyRowIsWellFormed_data() {
 // length after a blank), a tab (blanks in the vitamin table), then its value
 // fields right-aligned: two blanks for each digit place short of the widest.
 void FoodTableTests::everyRowIsWellFormed() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, lead);
     QFETCH(QList<int>, leaders);
     QFETCH(QStringList, formats);
     QFETCH(QList<int>, widest);
     QFETCH(QStringList, outOfOrder);
 
-    const QString text = storedRows(qPrintable(form));
+    const QString text = storedRows(form);
     QVERIFY(text.endsWith('\n'));
     QVERIFY(!text.contains('\r'));
     QString previous;
@@ -374,7 +361,9 @@ void FoodTableTests::everyRowIsWellFormed() {
         if (row->separator.startsWith('\t'))
             QVERIFY2(leaders.contains(row->leader.size()), qPrintable(line));
         // Only the vitamin table, and rows whose name ends in a blank, reach the values by blanks.
-        QVERIFY2(row->after == "\t" || form == "Form63" || row->separator == " ", qPrintable(line));
+        QVERIFY2(row->after == "\t" || form == WindowId::BGroupVitaminFoods ||
+                     row->separator == " ",
+                 qPrintable(line));
 
         const QStringList fields = fieldsOf(*row, fillerOf(form));
         QCOMPARE(fields.size(), formats.size());
@@ -386,14 +375,14 @@ void FoodTableTests::everyRowIsWellFormed() {
             // take a blank in its place.
             const QString figure = m.captured(2);
             const int places = int(figure.section('.', 0, 0).remove(',').size());
-            const int base = form == "Form58" ? (figure.contains(',') ? 1 : 2) : 0;
+            const int base = form == WindowId::SodiumFoods ? (figure.contains(',') ? 1 : 2) : 0;
             if (widest[i] > 0) {
                 QVERIFY2(int(m.captured(1).size()) == base + 2 * (widest[i] - places),
                          qPrintable(line));
                 widestSeen[i] = std::max(widestSeen[i], places);
             }
         }
-        if (form == "Form60") {
+        if (form == WindowId::FatFoods) {
             const double sum = fields[1].trimmed().section(' ', 0, 0).toDouble() +
                                fields[2].trimmed().section(' ', 0, 0).toDouble() +
                                fields[3].trimmed().section(' ', 0, 0).toDouble();

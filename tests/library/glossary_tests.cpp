@@ -76,7 +76,7 @@ private slots:
 };
 
 void GlossaryTests::opensOnFWithItsTermsAndGlyph() {
-    DesignedWindow *glossary = openFromMenu("gloss", "Form35");
+    DesignedWindow *glossary = openFromMenu("gloss", WindowId::Glossary);
     QVERIFY(glossary);
     QCOMPARE(modalWindow(), glossary);
     LetteredTabs *tabs = tabsOf(glossary);
@@ -143,7 +143,7 @@ void GlossaryTests::everyTabShowsItsEntries_data() {
 void GlossaryTests::everyTabShowsItsEntries() {
     QFETCH(QString, tab);
     QFETCH(QStringList, terms);
-    DesignedWindow *glossary = openFromMenu("gloss", "Form35");
+    DesignedWindow *glossary = openFromMenu("gloss", WindowId::Glossary);
     LetteredTabs *tabs = tabsOf(glossary);
     QVERIFY(tabs);
     const int index = tab.at(0).unicode() - 'A';
@@ -177,7 +177,7 @@ void GlossaryTests::everyTabShowsItsEntries() {
 }
 
 void GlossaryTests::reopeningShowsFAgain() {
-    DesignedWindow *glossary = openFromMenu("gloss", "Form35");
+    DesignedWindow *glossary = openFromMenu("gloss", WindowId::Glossary);
     LetteredTabs *tabs = tabsOf(glossary);
     QVERIFY(tabs);
     clickTab(tabs, 25);
@@ -187,8 +187,8 @@ void GlossaryTests::reopeningShowsFAgain() {
     QVERIFY(tabs->tabRect(25).top() > tabs->tabRect(0).top());
     glossary->close();
     settle();
-    QVERIFY(!window("Form35"));
-    glossary = openFromMenu("gloss", "Form35");
+    QVERIFY(!window(WindowId::Glossary));
+    glossary = openFromMenu("gloss", WindowId::Glossary);
     tabs = tabsOf(glossary);
     QVERIFY(tabs);
     QCOMPARE(tabs->currentIndex(), 5);
@@ -213,7 +213,7 @@ void GlossaryTests::keysMoveBetweenTabs() {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, shown);
-    DesignedWindow *glossary = openFromMenu("gloss", "Form35");
+    DesignedWindow *glossary = openFromMenu("gloss", WindowId::Glossary);
     LetteredTabs *tabs = tabsOf(glossary);
     QVERIFY(tabs);
     tabs->tabRows()->setFocus();
@@ -222,7 +222,7 @@ void GlossaryTests::keysMoveBetweenTabs() {
 }
 
 void GlossaryTests::serveFrameNamesTheFiveGroups() {
-    DesignedWindow *glossary = openFromMenu("gloss", "Form35");
+    DesignedWindow *glossary = openFromMenu("gloss", WindowId::Glossary);
     LetteredTabs *tabs = tabsOf(glossary);
     QVERIFY(tabs);
     clickTab(tabs, 'U' - 'A');
@@ -259,7 +259,7 @@ void GlossaryTests::serveFrameNamesTheFiveGroups() {
 }
 
 void GlossaryTests::everyTextFitsItsLabel() {
-    DesignedWindow *glossary = openFromMenu("gloss", "Form35");
+    DesignedWindow *glossary = openFromMenu("gloss", WindowId::Glossary);
     LetteredTabs *tabs = tabsOf(glossary);
     QVERIFY(tabs);
     int checked = 0;
@@ -313,7 +313,7 @@ void GlossaryTests::pictureShowsOnItsTab_data() {
 void GlossaryTests::pictureShowsOnItsTab() {
     QFETCH(QString, tab);
     QFETCH(QString, name);
-    DesignedWindow *glossary = openFromMenu("gloss", "Form35");
+    DesignedWindow *glossary = openFromMenu("gloss", WindowId::Glossary);
     LetteredTabs *tabs = tabsOf(glossary);
     QVERIFY(tabs);
     clickTab(tabs, tab.at(0).unicode() - 'A');

@@ -35,10 +35,9 @@ QString stored(const QString &resource) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-const TableGridDesign *gridOf(const QString &form) {
+const TableGridDesign *gridOf(WindowId form) {
     for (const TableGridDesign &grid : tableGrids())
-        if (QLatin1String(windowName(grid.window).data(),
-                          qsizetype(windowName(grid.window).size())) == form)
+        if (grid.window == form)
             return &grid;
     return nullptr;
 }
@@ -144,7 +143,7 @@ private slots:
 
 void IllustratedPageTests::opensFromItsMenuCommand_data() {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("maximised");
     QTest::addColumn<bool>("maxBox");
@@ -154,39 +153,30 @@ void IllustratedPageTests::opensFromItsMenuCommand_data() {
     QTest::addColumn<QSize>("pictureSize");
     QTest::addColumn<int>("rowCount");
     const QString articles = QStringLiteral(":/content/articles/");
-    QTest::newRow("Energy") << "Etxt"
-                            << "Form40"
-                            << "Energy" << false << false << ""
+    QTest::newRow("Energy") << "Etxt" << WindowId::Energy << "Energy" << false << false << ""
                             << QStringList{"Text1", articles + "Form40.txt"} << "" << QSize() << 0;
     QTest::newRow("Dietary Fibre")
-        << "diefib"
-        << "Form45"
-        << "Dietary Fibre" << true << false << "" << QStringList{"Text1", articles + "Form45.txt"}
-        << "" << QSize() << 0;
+        << "diefib" << WindowId::DietaryFibre << "Dietary Fibre" << true << false << ""
+        << QStringList{"Text1", articles + "Form45.txt"} << "" << QSize() << 0;
     QTest::newRow("Daily Macronutrient Intake")
-        << "damint"
-        << "Form47"
+        << "damint" << WindowId::MacronutrientQuickReference
         << "Quick Reference - Daily Macronutrient Intake" << false << true << "Picture1"
         << QStringList{"Text1", articles + "Form47.txt"} << "Picture1" << QSize(317, 307) << 0;
     QTest::newRow("Weight-Loss Tips")
-        << "WLT"
-        << "Form85"
-        << "Weight-Loss Tips" << false << false << "Text3"
+        << "WLT" << WindowId::WeightLossTips << "Weight-Loss Tips" << false << false << "Text3"
         << QStringList{"Text1", articles + "Form85.txt", "Text2", articles + "Form85_Text2.txt"}
         << "Image1" << QSize(102, 97) << 0;
-    QTest::newRow("Vitamins grid") << "qvit"
-                                   << "Form37"
-                                   << "Quick Reference - Vitamins" << true << false << ""
-                                   << QStringList{} << "" << QSize() << 13;
-    QTest::newRow("Minerals grid") << "Qmin"
-                                   << "Form38"
-                                   << "Quick Reference - Minerals" << true << true << ""
-                                   << QStringList{} << "" << QSize() << 14;
+    QTest::newRow("Vitamins grid")
+        << "qvit" << WindowId::VitaminsQuickReference << "Quick Reference - Vitamins" << true
+        << false << "" << QStringList{} << "" << QSize() << 13;
+    QTest::newRow("Minerals grid")
+        << "Qmin" << WindowId::MineralsQuickReference << "Quick Reference - Minerals" << true
+        << true << "" << QStringList{} << "" << QSize() << 14;
 }
 
 void IllustratedPageTests::opensFromItsMenuCommand() {
     QFETCH(QString, item);
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, caption);
     QFETCH(bool, maximised);
     QFETCH(bool, maxBox);
@@ -196,7 +186,7 @@ void IllustratedPageTests::opensFromItsMenuCommand() {
     QFETCH(QSize, pictureSize);
     QFETCH(int, rowCount);
 
-    DesignedWindow *page = openFromMenu(qPrintable(item), qPrintable(form));
+    DesignedWindow *page = openFromMenu(qPrintable(item), form);
     QVERIFY(page);
     QCOMPARE(beeps(), 1);
     QCOMPARE(modalWindow(), page);
@@ -242,83 +232,86 @@ void IllustratedPageTests::opensFromItsMenuCommand() {
 }
 
 void IllustratedPageTests::quotedTextsShowExactly_data() {
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("twips"); // where the grid's cell stands, for cells of a grid row
-    const auto row = [](const char *name, const char *form, const char *where, const char *text,
+    const auto row = [](const char *name, WindowId form, const char *where, const char *text,
                         QRect twips = {}) {
         QTest::newRow(name) << form << where << text << twips;
     };
-    row("energy names", "Form40", "Label5",
+    const WindowId energy = WindowId::Energy, fibre = WindowId::DietaryFibre;
+    const WindowId vitamins = WindowId::VitaminsQuickReference;
+    const WindowId minerals = WindowId::MineralsQuickReference;
+    row("energy names", energy, "Label5",
         "Fat  ...................... Alcohol ............... Protein ................ "
         "Carbohydrates ... Water .................. Dietary Fibre ......");
-    row("fat", "Form40", "Label6", "  yields 37 kilojoules / 9 calories per gram");
-    row("alcohol", "Form40", "Label7", "  yields 29 kilojoules / 7 calories per gram");
-    row("protein", "Form40", "Label8", "  yields 17 kilojoules / 4 calories per gram");
-    row("carbohydrates", "Form40", "Label9", "  yields 16 kilojoules / 4 calories per gram");
-    row("water", "Form40", "Label10", "  yields 0 kilojoules / 0 calories per gram");
-    row("fibre", "Form40", "Label11",
+    row("fat", energy, "Label6", "  yields 37 kilojoules / 9 calories per gram");
+    row("alcohol", energy, "Label7", "  yields 29 kilojoules / 7 calories per gram");
+    row("protein", energy, "Label8", "  yields 17 kilojoules / 4 calories per gram");
+    row("carbohydrates", energy, "Label9", "  yields 16 kilojoules / 4 calories per gram");
+    row("water", energy, "Label10", "  yields 0 kilojoules / 0 calories per gram");
+    row("fibre", energy, "Label11",
         "  yields 0 to 16 kilojoules / 0 to 4                      calories per gram "
         "depending                  on the degree to which it is digested.");
-    row("fibre headings", "Form45", "Label5", "Type of Fibre");
-    row("solubility heading", "Form45", "Label6", "Soluability");
-    row("source heading", "Form45", "Label7", "Source");
-    row("fibre types", "Form45", "Label8",
+    row("fibre headings", fibre, "Label5", "Type of Fibre");
+    row("solubility heading", fibre, "Label6", "Soluability");
+    row("source heading", fibre, "Label7", "Source");
+    row("fibre types", fibre, "Label8",
         "Cellulose ............................ Hemi-cellulose ................. Lignin "
         "................................... Pectin .................................. Gum "
         "(guar) ........................ Mucilage ............................");
-    row("solubility", "Form45", "Label9",
+    row("solubility", fibre, "Label9",
         "Insoluable ....... Insoluable ....... Insoluable ....... Soluable .......... Soluable "
         ".......... Soluable ..........");
-    row("sources", "Form45", "Label10",
+    row("sources", fibre, "Label10",
         "Bran, nuts, wholegrains, vegetable skins Vegetables, fruit, nuts, wholegrains      Bran, "
         "fruit skins, nuts, wholegrains         Legumes, some fruits / vegetables, nuts Seeds of "
         "the guar bean                Seeds");
-    row("vitamins header", "Form37", "@0|0", "Vitamins", {240, 0, 975, 255});
-    row("deficiency header", "Form37", "@0|1", "Signs of Deficiency", {2400, 0, 2055, 255});
-    row("overdose header", "Form37", "@0|2", "Signs of Overdose", {6480, 0, 1935, 255});
-    row("key", "Form37", "@6360|0", "KEY:");
-    row("key red", "Form37", "@6360|1", "Fat-Soluable Vitamins", {600, 6360, 1680, 255});
-    row("key blue", "Form37", "@6360|2", "Water-Soluable Vitamins", {2280, 6360, 2055, 255});
-    row("thiamin lack", "Form37", "Thiamin|1", "Beriberi, Wernicke Korsikoff Syndrome.",
+    row("vitamins header", vitamins, "@0|0", "Vitamins", {240, 0, 975, 255});
+    row("deficiency header", vitamins, "@0|1", "Signs of Deficiency", {2400, 0, 2055, 255});
+    row("overdose header", vitamins, "@0|2", "Signs of Overdose", {6480, 0, 1935, 255});
+    row("key", vitamins, "@6360|0", "KEY:");
+    row("key red", vitamins, "@6360|1", "Fat-Soluable Vitamins", {600, 6360, 1680, 255});
+    row("key blue", vitamins, "@6360|2", "Water-Soluable Vitamins", {2280, 6360, 2055, 255});
+    row("thiamin lack", vitamins, "Thiamin|1", "Beriberi, Wernicke Korsikoff Syndrome.",
         {1560, 1080, 3735, 255});
-    row("thiamin excess", "Form37", "Thiamin|2",
+    row("thiamin excess", vitamins, "Thiamin|2",
         "The only reports of toxicity have followed its injection.", {5520, 1080, 3975, 255});
-    row("B6 lack", "Form37", "Vitamin B6|1", "Deficiencies are virtually unkown.",
+    row("B6 lack", vitamins, "Vitamin B6|1", "Deficiencies are virtually unkown.",
         {1560, 2760, 3735, 255});
-    row("B6 excess", "Form37", "Vitamin B6|2",
+    row("B6 excess", vitamins, "Vitamin B6|2",
         "Nerve ending problems in fingers/toes, trouble walking.", {5520, 2760, 3975, 255});
-    row("biotin lack", "Form37", "Biotin|1", "Deficiencies are virtually unknown.",
+    row("biotin lack", vitamins, "Biotin|1", "Deficiencies are virtually unknown.",
         {1560, 4080, 3735, 255});
-    row("biotin excess", "Form37", "Biotin|2", "Unknown of from dietary sources.",
+    row("biotin excess", vitamins, "Biotin|2", "Unknown of from dietary sources.",
         {5520, 4080, 3975, 255});
-    row("D lack", "Form37", "Vitamin D|1",
+    row("D lack", vitamins, "Vitamin D|1",
         "Osteoporosis, osteomalacia, rickets, muscle twitch- ing, cramps, and convulsions.",
         {1560, 5040, 3735, 375});
-    row("D excess", "Form37", "Vitamin D|2",
+    row("D excess", vitamins, "Vitamin D|2",
         "Nausea, weakness, excess urination, hypercalcaemia, kidney damage or failure, and "
         "possibly even death.",
         {5520, 5040, 3975, 495});
-    row("mineral header", "Form38", "@0|0", "Mineral", {120, 0, 855, 255});
-    row("mineral deficiency header", "Form38", "@0|1", "Signs of Deficiency", {2160, 0, 2055, 255});
-    row("iodine lack", "Form38", "Iodine|1",
+    row("mineral header", minerals, "@0|0", "Mineral", {120, 0, 855, 255});
+    row("mineral deficiency header", minerals, "@0|1", "Signs of Deficiency", {2160, 0, 2055, 255});
+    row("iodine lack", minerals, "Iodine|1",
         "Goitre (enlargement of thyroid gland), cretinism (in fetus).", {1200, 1920, 3975, 255});
-    row("iodine excess", "Form38", "Iodine|2", "Overactive thyroid gland and possibly goitre.",
+    row("iodine excess", minerals, "Iodine|2", "Overactive thyroid gland and possibly goitre.",
         {5400, 1920, 4215, 255});
-    row("chromium lack", "Form38", "Chromium|1", "Chromium deficiency is almost unheard of.",
+    row("chromium lack", minerals, "Chromium|1", "Chromium deficiency is almost unheard of.",
         {1200, 6120, 3975, 255});
-    row("chromium excess", "Form38", "Chromium|2", "An overdose of chromium from food is unknown.",
+    row("chromium excess", minerals, "Chromium|2", "An overdose of chromium from food is unknown.",
         {5400, 6120, 4215, 255});
 }
 
 // Columns broken into lines by hand read as stored once their breaks are blanks again.
 void IllustratedPageTests::quotedTextsShowExactly() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, where);
     QFETCH(QString, text);
     QFETCH(QRect, twips);
-    DesignedWindow *page = openWindow(qPrintable(form));
+    DesignedWindow *page = openWindow(form);
     QVERIFY(page);
     QLabel *label = labelAt(page, where);
     QVERIFY2(label, qPrintable(where));
@@ -333,7 +326,7 @@ void IllustratedPageTests::quotedTextsShowExactly() {
 // The fibre row's text wraps inside a run of blanks; the lines after the
 // first start in the column its blanks set, under "yields".
 void IllustratedPageTests::wrappedFibreRowKeepsItsColumn() {
-    DesignedWindow *page = openWindow("Form40");
+    DesignedWindow *page = openWindow(WindowId::Energy);
     QVERIFY(page);
     QLabel *label = labelAt(page, QStringLiteral("Label11"));
     QVERIFY(label);
@@ -350,14 +343,14 @@ void IllustratedPageTests::wrappedFibreRowKeepsItsColumn() {
 }
 
 void IllustratedPageTests::tableEntriesStandLevel_data() {
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QStringList>("columns"); // the labels of row {row}, "name:line"
     QTest::addColumn<int>("rows");
     QTest::addColumn<QStringList>("lineCounts"); // "name:lines" for every label of the table
-    QTest::newRow("energy") << "Form40" << QStringList{"Label5:{row}", "Label{row+6}:0"} << 6
-                            << QStringList{"Label5:6", "Label6:1",  "Label7:1", "Label8:1",
-                                           "Label9:1", "Label10:1", "Label11:3"};
-    QTest::newRow("fibre") << "Form45"
+    QTest::newRow("energy") << WindowId::Energy << QStringList{"Label5:{row}", "Label{row+6}:0"}
+                            << 6 << QStringList{"Label5:6", "Label6:1",  "Label7:1", "Label8:1",
+                                                "Label9:1", "Label10:1", "Label11:3"};
+    QTest::newRow("fibre") << WindowId::DietaryFibre
                            << QStringList{"Label8:{row}", "Label9:{row}", "Label10:{row}"} << 6
                            << QStringList{"Label5:1", "Label6:1", "Label7:1",
                                           "Label8:6", "Label9:6", "Label10:6"};
@@ -366,11 +359,11 @@ void IllustratedPageTests::tableEntriesStandLevel_data() {
 // Every entry of a column takes a line of its own, 240 twips below the one
 // above, level with its neighbours in the other columns.
 void IllustratedPageTests::tableEntriesStandLevel() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     QFETCH(QStringList, columns);
     QFETCH(int, rows);
     QFETCH(QStringList, lineCounts);
-    DesignedWindow *page = openWindow(qPrintable(form));
+    DesignedWindow *page = openWindow(form);
     QVERIFY(page);
     settle();
     auto *frame = page->findChild<QGroupBox *>(QStringLiteral("Frame1"));
@@ -405,7 +398,7 @@ void IllustratedPageTests::tableEntriesStandLevel() {
 }
 
 void IllustratedPageTests::chartAndFocusBoxTakeTurns() {
-    DesignedWindow *page = openFromMenu("damint", "Form47");
+    DesignedWindow *page = openFromMenu("damint", WindowId::MacronutrientQuickReference);
     QVERIFY(QTest::qWaitForWindowActive(page));
     auto *chart = page->findChild<QLabel *>(QStringLiteral("Picture1"));
     auto *box = page->findChild<QLineEdit *>(QStringLiteral("Text2"));
@@ -437,7 +430,7 @@ void IllustratedPageTests::chartAndFocusBoxTakeTurns() {
 }
 
 void IllustratedPageTests::eachTipsBoxCopiesOnlyItsOwnTips() {
-    DesignedWindow *page = openFromMenu("WLT", "Form85");
+    DesignedWindow *page = openFromMenu("WLT", WindowId::WeightLossTips);
     QVERIFY(QTest::qWaitForWindowActive(page));
     auto *first = page->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
     auto *second = page->findChild<QPlainTextEdit *>(QStringLiteral("Text2"));
@@ -483,17 +476,17 @@ void IllustratedPageTests::eachTipsBoxCopiesOnlyItsOwnTips() {
 }
 
 void IllustratedPageTests::gridsFollowTheirStoredRows_data() {
-    QTest::addColumn<QString>("form");
-    QTest::newRow("vitamins") << "Form37";
-    QTest::newRow("minerals") << "Form38";
+    QTest::addColumn<WindowId>("form");
+    QTest::newRow("vitamins") << WindowId::VitaminsQuickReference;
+    QTest::newRow("minerals") << WindowId::MineralsQuickReference;
 }
 
 // Each stored row stands at its place with its heights, name colour and the
 // rule under it; the rules end at x 9600 however wide the maximised window is.
 void IllustratedPageTests::gridsFollowTheirStoredRows() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     const TableGridDesign &grid = *gridOf(form);
-    DesignedWindow *page = openWindow(qPrintable(form));
+    DesignedWindow *page = openWindow(form);
     QVERIFY(page && page->isMaximized());
     settle();
     QVERIFY(page->clientArea()->width() > px(9600));
@@ -532,7 +525,7 @@ void IllustratedPageTests::gridsFollowTheirStoredRows() {
     for (LineControl *line : lines)
         QVERIFY(line->line().x2() <= px(9840));
 
-    if (form == QLatin1String("Form37")) {
+    if (form == WindowId::VitaminsQuickReference) {
         // The key's line ends exactly at the bottom edge of the restored client area.
         const QList<QLabel *> key = labelsAt(page, px(6360));
         QCOMPARE(key.size(), 3);
@@ -545,17 +538,19 @@ void IllustratedPageTests::gridsFollowTheirStoredRows() {
 }
 
 void IllustratedPageTests::everyTextFitsItsPlace_data() {
-    QTest::addColumn<QString>("form");
-    for (const char *form : {"Form40", "Form45", "Form47", "Form85", "Form37", "Form38"})
-        QTest::newRow(form) << form;
+    QTest::addColumn<WindowId>("form");
+    for (WindowId form : {WindowId::Energy, WindowId::DietaryFibre,
+                          WindowId::MacronutrientQuickReference, WindowId::WeightLossTips,
+                          WindowId::VitaminsQuickReference, WindowId::MineralsQuickReference})
+        QTest::newRow(qPrintable(nameOf(form))) << form;
 }
 
 // Articles show all their text; table columns show every entry's words on
 // its own line; grid cells show their whole text in their fixed height, ours
 // at the normal width of the face, the stored ones condensed where they must be.
 void IllustratedPageTests::everyTextFitsItsPlace() {
-    QFETCH(QString, form);
-    DesignedWindow *page = openWindow(qPrintable(form));
+    QFETCH(WindowId, form);
+    DesignedWindow *page = openWindow(form);
     QVERIFY(page);
     settle();
     for (auto *box : page->findChildren<QPlainTextEdit *>()) {

@@ -44,18 +44,19 @@ QRect pixels(int left, int top, int width, int height) {
 // The window each main-menu command opens, by item name.
 // The page in the catalogue, or the Copying / Printing Text window, which is a
 // page of the same kind opened from the Help menu.
-const InformationPageDesign *pageRow(const QString &form) {
-    if (form == "Form96")
+const InformationPageDesign *pageRow(WindowId form) {
+    if (form == WindowId::CopyingHints)
         return &copyingHintsPage();
-    return findInformationPage(form.toStdString());
+    return findInformationPage(form);
 }
 
 void addPageRows(bool withFocusBoxOnly = false) {
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<WindowId>("form");
     for (const InformationPageDesign &page : informationPages())
         if (!withFocusBoxOnly || page.focusBox)
-            QTest::newRow(windowName(page.window).data()) << qs(windowName(page.window));
-    QTest::newRow("Form96") << QStringLiteral("Form96");
+            QTest::newRow(windowName(page.window).data()) << page.window;
+    QTest::newRow(qPrintable(test::WindowTest::nameOf(WindowId::CopyingHints)))
+        << WindowId::CopyingHints;
 }
 
 QPlainTextEdit *articleOf(QWidget *page) {
@@ -118,10 +119,10 @@ private slots:
 };
 
 void InformationPageTests::catalogueKeepsTheRulesOfThePages() {
-    std::set<std::string_view> names, unlocked, withoutFocusBox, scrolling;
+    std::set<WindowId> names, unlocked, withoutFocusBox, scrolling;
     for (const InformationPageDesign &page : informationPages()) {
-        const std::string_view name = windowName(page.window);
-        const QByteArray form(name.data(), qsizetype(name.size()));
+        const WindowId name = page.window;
+        const QByteArray form = nameOf(name).toLatin1();
         QVERIFY2(names.insert(name).second, form);
         const WindowSettings *window = &windowSettings(page.window);
         QVERIFY2(page.points == 8.25 || page.points == 9.75, form);
@@ -137,29 +138,31 @@ void InformationPageTests::catalogueKeepsTheRulesOfThePages() {
             continue;
         }
         const FocusBox &box = *page.focusBox;
-        const bool third = name == "Form69" || name == "Form85";
+        const bool third = name == WindowId::AerobicDancing || name == WindowId::WeightLossTips;
         QCOMPARE(box.name, std::string_view(third ? "Text3" : "Text2"));
-        const bool indented =
-            name == "Form12" || name == "Form23" || name == "Form68" || name == "Form86";
+        const bool indented = name == WindowId::FolicAcid || name == WindowId::Zinc ||
+                              name == WindowId::AerobicTrainingTips ||
+                              name == WindowId::WhatVersusHowMuch;
         QCOMPARE(box.left, indented ? 240 : 120);
         const int below = box.top - window->height;
         QVERIFY2(below >= 45 && below <= 525, form);
         const std::set<std::pair<int, int>> sizes{
             {150, 285}, {255, 285}, {375, 285}, {150, 375}, {150, 195}};
         QVERIFY2(sizes.count({box.width, box.height}), form);
-        QCOMPARE(box.bordered, name == "Form42");
+        QCOMPARE(box.bordered, name == WindowId::Protein);
     }
     QCOMPARE(names.size(), size_t(57)); // with the four that add a table or a picture
-    QCOMPARE(unlocked, (std::set<std::string_view>{"Form11", "Form79"}));
+    QCOMPARE(unlocked, (std::set<WindowId>{WindowId::VitaminB6, WindowId::RunningAndJogging}));
     QCOMPARE(withoutFocusBox,
-             (std::set<std::string_view>{"Form6", "Form40", "Form41", "Form45", "Form78"}));
-    QCOMPARE(scrolling, std::set<std::string_view>{"Form42"});
+             (std::set<WindowId>{WindowId::VitaminA, WindowId::Energy, WindowId::Cholesterol,
+                                 WindowId::DietaryFibre, WindowId::Rollerblading}));
+    QCOMPARE(scrolling, std::set<WindowId>{WindowId::Protein});
 }
 
 void InformationPageTests::pageOpensAsDesigned() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     const InformationPageDesign &row = *pageRow(form);
-    DesignedWindow *page = openWindow(qPrintable(form));
+    DesignedWindow *page = openWindow(form);
     QVERIFY(page);
     QCOMPARE(beeps(), 1);
     QCOMPARE(modalWindow(), page);
@@ -204,9 +207,9 @@ void InformationPageTests::pageOpensAsDesigned() {
 }
 
 void InformationPageTests::keysTypedAtOnceGoIntoTheFocusBox() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     const InformationPageDesign &row = *pageRow(form);
-    DesignedWindow *page = openWindow(qPrintable(form));
+    DesignedWindow *page = openWindow(form);
     QVERIFY(QTest::qWaitForWindowActive(page));
     const QString before = articleOf(page)->toPlainText();
     for (char key : QByteArray("diet"))
@@ -228,9 +231,9 @@ void InformationPageTests::keysTypedAtOnceGoIntoTheFocusBox() {
 }
 
 void InformationPageTests::tabNeverEntersTheArticle() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     const InformationPageDesign &row = *pageRow(form);
-    DesignedWindow *page = openWindow(qPrintable(form));
+    DesignedWindow *page = openWindow(form);
     QVERIFY(QTest::qWaitForWindowActive(page));
     QPlainTextEdit *article = articleOf(page);
     const QList<QWidget *> stops = tabStopsOf(page, row);
@@ -254,9 +257,9 @@ void InformationPageTests::tabNeverEntersTheArticle() {
 }
 
 void InformationPageTests::clickShowsTheCaretAndLockedTextStays() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     const InformationPageDesign &row = *pageRow(form);
-    DesignedWindow *page = openWindow(qPrintable(form));
+    DesignedWindow *page = openWindow(form);
     QVERIFY(QTest::qWaitForWindowActive(page));
     QPlainTextEdit *article = articleOf(page);
     QTest::mouseClick(article->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
@@ -287,9 +290,9 @@ void InformationPageTests::clickShowsTheCaretAndLockedTextStays() {
 }
 
 void InformationPageTests::contextMenuCopiesTheWholeArticle() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     const InformationPageDesign &row = *pageRow(form);
-    DesignedWindow *page = openWindow(qPrintable(form));
+    DesignedWindow *page = openWindow(form);
     QPlainTextEdit *article = articleOf(page);
     QCOMPARE(article->contextMenuPolicy(), Qt::DefaultContextMenu);
     QApplication::clipboard()->clear();
@@ -314,15 +317,15 @@ void InformationPageTests::contextMenuCopiesTheWholeArticle() {
 }
 
 void InformationPageTests::editsAreGoneWhenThePageOpensAgain_data() {
-    QTest::addColumn<QString>("form");
-    for (const char *form : {"Form11", "Form79", "Form96"})
-        QTest::newRow(form) << form;
+    QTest::addColumn<WindowId>("form");
+    for (WindowId form : {WindowId::VitaminB6, WindowId::RunningAndJogging, WindowId::CopyingHints})
+        QTest::newRow(qPrintable(nameOf(form))) << form;
 }
 
 void InformationPageTests::editsAreGoneWhenThePageOpensAgain() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     const InformationPageDesign &row = *pageRow(form);
-    DesignedWindow *page = openWindow(qPrintable(form));
+    DesignedWindow *page = openWindow(form);
     QVERIFY(QTest::qWaitForWindowActive(page));
     QPlainTextEdit *article = articleOf(page);
     QTest::mouseClick(article->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
@@ -333,18 +336,18 @@ void InformationPageTests::editsAreGoneWhenThePageOpensAgain() {
     QCOMPARE(article->toPlainText(), "My note\n" + stored);
     QVERIFY(page->close());
     settle();
-    QVERIFY(!window(qPrintable(form)));
+    QVERIFY(!window(form));
 
-    page = openWindow(qPrintable(form));
+    page = openWindow(form);
     QVERIFY(page);
     QCOMPARE(articleOf(page)->toPlainText(), stored);
     QCOMPARE(beeps(), 2);
 }
 
 void InformationPageTests::resizingMovesNothingAndUncoversTheFocusBox() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     const InformationPageDesign &row = *pageRow(form);
-    DesignedWindow *page = openWindow(qPrintable(form));
+    DesignedWindow *page = openWindow(form);
     page->showNormal();
     settle();
     QPlainTextEdit *article = articleOf(page);
@@ -365,18 +368,18 @@ void InformationPageTests::resizingMovesNothingAndUncoversTheFocusBox() {
 }
 
 void InformationPageTests::articleFitsItsBox_data() {
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<WindowId>("form");
     for (const InformationPageDesign &page : informationPages())
         if (!page.scrolls)
-            QTest::newRow(windowName(page.window).data()) << qs(windowName(page.window));
+            QTest::newRow(windowName(page.window).data()) << page.window;
 }
 
 // A box without a scroll bar shows only what fits: the whole article must,
 // at the substitute face and size the page uses.
 void InformationPageTests::articleFitsItsBox() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     const InformationPageDesign &row = *pageRow(form);
-    DesignedWindow *page = openWindow(qPrintable(form));
+    DesignedWindow *page = openWindow(form);
     QVERIFY(page);
     settle();
     const QPlainTextEdit &article = *articleOf(page);
@@ -391,10 +394,12 @@ void InformationPageTests::articleFitsItsBox() {
 
 void InformationPageTests::form5AndForm42UncoverTheirFocusBoxesWhereDesigned() {
     struct Case {
-        const char *item, *form;
+        const char *item;
+        WindowId form;
         int firstUncoveredTwips, wholeTwips;
     };
-    for (const Case &c : {Case{"vo", "Form5", 165, 435}, Case{"Prot", "Form42", 225, 495}}) {
+    for (const Case &c : {Case{"vo", WindowId::VitaminsOverview, 165, 435},
+                          Case{"Prot", WindowId::Protein, 225, 495}}) {
         DesignedWindow *page = openFromMenu(c.item, c.form);
         QVERIFY(page);
         QWidget *client = page->clientArea();
@@ -406,15 +411,15 @@ void InformationPageTests::form5AndForm42UncoverTheirFocusBoxesWhereDesigned() {
             settle();
         };
         grow(c.firstUncoveredTwips - 15);
-        QVERIFY2(box->y() >= client->height(), c.form);
+        QVERIFY2(box->y() >= client->height(), qPrintable(nameOf(c.form)));
         grow(c.firstUncoveredTwips);
-        QVERIFY2(box->y() < client->height(), c.form);
+        QVERIFY2(box->y() < client->height(), qPrintable(nameOf(c.form)));
         grow(c.wholeTwips);
-        QVERIFY2(client->rect().contains(box->geometry()), c.form);
+        QVERIFY2(client->rect().contains(box->geometry()), qPrintable(nameOf(c.form)));
         page->unload();
         settle();
     }
-    DesignedWindow *protein = openFromMenu("Prot", "Form42");
+    DesignedWindow *protein = openFromMenu("Prot", WindowId::Protein);
     auto *box = protein->findChild<QLineEdit *>(QStringLiteral("Text2"));
     QCOMPARE(box->text(), QStringLiteral("Text2"));
     QVERIFY(box->hasFrame());
@@ -429,7 +434,7 @@ void InformationPageTests::form5AndForm42UncoverTheirFocusBoxesWhereDesigned() {
 }
 
 void InformationPageTests::maximisedPagesKeepTheArticleInTheCorner() {
-    for (const char *form : {"Form21", "Form41"}) {
+    for (WindowId form : {WindowId::Iron, WindowId::Cholesterol}) {
         const InformationPageDesign &row = *pageRow(form);
         DesignedWindow *page = openWindow(form);
         QVERIFY(page);
@@ -439,7 +444,7 @@ void InformationPageTests::maximisedPagesKeepTheArticleInTheCorner() {
         settle();
     }
     // Form21's focus box stands in view on a screen this size, holding the focus.
-    DesignedWindow *iron = openFromMenu("Ir", "Form21");
+    DesignedWindow *iron = openFromMenu("Ir", WindowId::Iron);
     QVERIFY(QTest::qWaitForWindowActive(iron));
     QWidget *box = iron->findChild<QLineEdit *>(QStringLiteral("Text2"));
     QVERIFY(iron->clientArea()->height() > twipsToPixels(6720 + 285));

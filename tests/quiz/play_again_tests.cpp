@@ -41,7 +41,7 @@ void PlayAgainTests::theQuestionAfterTwoHundredAsksToPlayAgain() {
     QVERIFY(!shown(quiz, "Image4"));
     verifySessionAtZero();
 
-    DesignedWindow *dialog = window("Form39");
+    DesignedWindow *dialog = window(WindowId::PlayAgain);
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(modalWindow(), dialog);
     QCOMPARE(dialog->parentWidget(), quiz);
@@ -64,7 +64,7 @@ void PlayAgainTests::theQuestionAfterTwoHundredAsksToPlayAgain() {
     // The quiz takes no input meanwhile.
     QTest::keyClick(quiz, Qt::Key_E, Qt::AltModifier);
     settle();
-    QCOMPARE(window("Form36"), quiz);
+    QCOMPARE(window(WindowId::Quiz), quiz);
     QCOMPARE(beeps(), 1);
 }
 
@@ -84,7 +84,7 @@ void PlayAgainTests::answersLeaveTheQuizReadyOrClosed() {
     QFETCH(bool, quizStays);
     DesignedWindow *quiz = openQuiz();
     reachPlayAgain(quiz);
-    DesignedWindow *dialog = window("Form39");
+    DesignedWindow *dialog = window(WindowId::PlayAgain);
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     resetCounts();
@@ -98,17 +98,17 @@ void PlayAgainTests::answersLeaveTheQuizReadyOrClosed() {
         QVERIFY(dialog->close());
     settle();
     QCOMPARE(beeps(), beepsToClose);
-    QVERIFY(!window("Form39"));
+    QVERIFY(!window(WindowId::PlayAgain));
     verifySessionAtZero();
 
     if (!quizStays) {
-        QVERIFY(!window("Form36"));
+        QVERIFY(!window(WindowId::Quiz));
         QVERIFY(!modalWindow());
         quiz = openQuiz();
         QVERIFY(quiz);
         verifyStartLayout(quiz, false);
     } else {
-        QCOMPARE(window("Form36"), quiz);
+        QCOMPARE(window(WindowId::Quiz), quiz);
         QCOMPARE(modalWindow(), quiz);
         verifyStartLayout(quiz, true);
     }
@@ -124,13 +124,13 @@ void PlayAgainTests::answersLeaveTheQuizReadyOrClosed() {
 void PlayAgainTests::escapeDoesNothing() {
     DesignedWindow *quiz = openQuiz();
     reachPlayAgain(quiz);
-    DesignedWindow *dialog = window("Form39");
+    DesignedWindow *dialog = window(WindowId::PlayAgain);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     resetCounts();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     settle();
     QCOMPARE(beeps(), 0);
-    QCOMPARE(window("Form39"), dialog);
+    QCOMPARE(window(WindowId::PlayAgain), dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(textOf(quiz, "Text1"), QStringLiteral("201"));
 }
@@ -151,7 +151,7 @@ void PlayAgainTests::allTwoHundredQuestionsCanBePlayedThrough() {
     }
     QCOMPARE(textOf(quiz, "Text5"), QStringLiteral("0"));
     question(quiz);
-    QVERIFY(window("Form39"));
+    QVERIFY(window(WindowId::PlayAgain));
     QCOMPARE(textOf(quiz, "Text4"), QStringLiteral("200"));
 }
 

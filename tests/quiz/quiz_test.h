@@ -22,7 +22,7 @@ protected:
 
     static const QuestionBank &bank() { return QuestionBank::standard(); }
 
-    DesignedWindow *openQuiz() { return openFromMenu("quiz", "Form36"); }
+    DesignedWindow *openQuiz() { return openFromMenu("quiz", WindowId::Quiz); }
 
     static void menu(QWidget *quiz, const char *item) {
         auto *action = quiz->findChild<QAction *>(QString::fromLatin1(item));

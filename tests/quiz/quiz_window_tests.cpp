@@ -389,7 +389,7 @@ void QuizWindowTests::endQuizLeavesAndTheNextOpeningStartsAfresh() {
         QTest::keyClick(quiz, Qt::Key_E, Qt::AltModifier);
     settle();
     QCOMPARE(beeps(), 1);
-    QVERIFY(!window("Form36"));
+    QVERIFY(!window(WindowId::Quiz));
     QVERIFY(!modalWindow());
     verifySessionAtZero();
 
@@ -422,13 +422,13 @@ void QuizWindowTests::aboutLeavesTheQuizUntouched() {
     resetCounts();
     menu(quiz, "qabout");
     QCOMPARE(beeps(), 1);
-    DesignedWindow *about = window("Form46");
+    DesignedWindow *about = window(WindowId::About);
     QVERIFY(about && about->isVisible());
     QCOMPARE(modalWindow(), about);
     QCOMPARE(about->parentWidget(), quiz);
     about->close();
     settle();
-    QVERIFY(!window("Form46"));
+    QVERIFY(!window(WindowId::About));
     QCOMPARE(modalWindow(), quiz);
     QCOMPARE(snapshot(), before);
     type(quiz, "Text3", QStringLiteral("ose"));

@@ -87,18 +87,17 @@ private slots:
 };
 
 void CaptionTests::everyOptionCaptionShowsWhole_data() {
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<WindowId>("form");
     for (const WindowSettings &settings : allWindowSettings()) {
         if (settings.id == WindowId::PlayAgain)
             continue; // opened only by the quiz
-        const QString form = QString::fromUtf8(settings.name().data(), settings.name().size());
-        QTest::newRow(qPrintable(form)) << form;
+        QTest::newRow(qPrintable(nameOf(settings.id))) << settings.id;
     }
 }
 
 void CaptionTests::everyOptionCaptionShowsWhole() {
-    QFETCH(QString, form);
-    DesignedWindow *w = openWindow(qPrintable(form));
+    QFETCH(WindowId, form);
+    DesignedWindow *w = openWindow(form);
     QVERIFY(w);
     for (const QRadioButton *option : w->findChildren<QRadioButton *>()) {
         const OptionCaption caption = optionCaption(*option);
@@ -110,22 +109,18 @@ void CaptionTests::everyOptionCaptionShowsWhole() {
 }
 
 void CaptionTests::captionsThatFitAreNotSqueezed_data() {
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("option");
-    QTest::newRow("Female") << "Form56"
-                            << "Option7";
-    QTest::newRow("two-line feet and inches") << "Form56"
-                                              << "Option6";
-    QTest::newRow("Lactating") << "Form55"
-                               << "Option8";
-    QTest::newRow("leading blank") << "Form54"
-                                   << "Option8";
+    QTest::newRow("Female") << WindowId::EnergyRequirements << "Option7";
+    QTest::newRow("two-line feet and inches") << WindowId::EnergyRequirements << "Option6";
+    QTest::newRow("Lactating") << WindowId::VitaminMineralRequirements << "Option8";
+    QTest::newRow("leading blank") << WindowId::BasalMetabolicRate << "Option8";
 }
 
 void CaptionTests::captionsThatFitAreNotSqueezed() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, option);
-    DesignedWindow *w = openWindow(qPrintable(form));
+    DesignedWindow *w = openWindow(form);
     QVERIFY(w);
     auto *button = w->findChild<QRadioButton *>(option);
     QVERIFY(button);
@@ -138,8 +133,8 @@ void CaptionTests::captionsThatFitAreNotSqueezed() {
 // Every line of a label's caption shows down to its baseline; none runs past its
 // right edge.
 void CaptionTests::everyLabelShowsItsWholeCaption() {
-    QFETCH(QString, form);
-    DesignedWindow *w = openWindow(qPrintable(form));
+    QFETCH(WindowId, form);
+    DesignedWindow *w = openWindow(form);
     QVERIFY(w);
     for (const QLabel *label : w->findChildren<QLabel *>()) {
         // Table columns do not wrap: their dot leaders may run out of the label.
@@ -162,8 +157,8 @@ void CaptionTests::everyLabelShowsItsWholeCaption() {
 
 
 void CaptionTests::noLabelTextIsCutAtItsEdges() {
-    QFETCH(QString, form);
-    DesignedWindow *w = openWindow(qPrintable(form));
+    QFETCH(WindowId, form);
+    DesignedWindow *w = openWindow(form);
     QVERIFY(w);
     auto *tabs = w->findChild<QTabWidget *>();
     for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
@@ -182,7 +177,7 @@ void CaptionTests::noLabelTextIsCutAtItsEdges() {
 // The values of the requirements window come into short bordered labels,
 // one line each, at the top of the label as designed.
 void CaptionTests::resultsAreNotCutInTheirBorderedLabels() {
-    DesignedWindow *w = openWindow("Form55");
+    DesignedWindow *w = openWindow(WindowId::VitaminMineralRequirements);
     QVERIFY(w);
     choose(w, "Option1");
     setText(w, "Text1", QStringLiteral("30"));

@@ -9,6 +9,7 @@
 
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 
 using namespace tavelin;
 
@@ -19,9 +20,19 @@ QString text(std::string_view view) {
 
 // Controls their window places at run time, on purpose: only their being
 // there, in their container, is checked.
-const QStringList kPlacedAtRunTime = {
-    QStringLiteral("Form53/Label2"), // the subscript 2 of "VO2 max" follows its text
+struct Placed {
+    WindowId window;
+    const char *control;
 };
+const Placed kPlacedAtRunTime[] = {
+    {WindowId::ExerciseHeartRate, "Label2"}, // the subscript 2 of "VO2 max" follows its text
+};
+
+bool placedAtRunTime(WindowId window, const QString &control) {
+    return std::ranges::any_of(kPlacedAtRunTime, [&](const Placed &p) {
+        return p.window == window && control == QLatin1String(p.control);
+    });
+}
 
 // Where a part's controls are: the client area, or the named page, chosen
 // first so that a page built on first showing is built.
@@ -54,16 +65,16 @@ void DesignTests::everyControlAsDesigned_data() {
 }
 
 void DesignTests::everyControlAsDesigned() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     DesignedWindow *w = openAnyWindow(form);
     QVERIFY(w);
     const std::vector<DesignPart> parts =
-        WindowRegistry::instance().designs(*windowNamed(form.toStdString()));
+        WindowRegistry::instance().designs(form);
     QVERIFY(!parts.empty());
     for (const DesignPart &part : parts) {
         const WindowDesign &design = part.owned.design;
         QVERIFY(design.window);
-        QCOMPARE(text(windowName(*design.window)), form);
+        QCOMPARE(nameOf(*design.window), nameOf(form));
         QWidget *root = partRoot(w, part);
         QVERIFY2(root, part.page.c_str());
         settle();
@@ -88,7 +99,7 @@ void DesignTests::everyControlAsDesigned() {
                 designed.replace(QLatin1String("\r\n"), QLatin1String("\n"));
                 QCOMPARE(control + ": " + controlText(widget), control + ": " + designed);
             }
-            if (kPlacedAtRunTime.contains(form + "/" + control))
+            if (placedAtRunTime(form, control))
                 continue;
             const QRect designed(twipsToPixels(c.left), twipsToPixels(c.top),
                                  twipsToPixels(c.width), twipsToPixels(c.height));

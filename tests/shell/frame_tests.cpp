@@ -76,19 +76,19 @@ void FrameTests::everyFrameSetsItsCaptionIntoItsEdge_data() {
 }
 
 void FrameTests::everyFrameSetsItsCaptionIntoItsEdge() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     DesignedWindow *w = openAnyWindow(form);
     QVERIFY(w);
     if (auto *tabs = w->findChild<QTabWidget *>()) {
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             settle();
-            checkFrames(tabs->currentWidget(), form + QLatin1Char(' ') + tabs->tabText(i));
+            checkFrames(tabs->currentWidget(), nameOf(form) + QLatin1Char(' ') + tabs->tabText(i));
             if (QTest::currentTestFailed())
                 return;
         }
     }
-    checkFrames(w, form);
+    checkFrames(w, nameOf(form));
 }
 
 void FrameTests::edgeStandsAsHighWithoutACaption() {

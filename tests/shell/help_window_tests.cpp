@@ -27,14 +27,15 @@ QString stored(const char *resource) {
 }
 
 struct HelpWindow {
-    const char *item, *form;
+    const char *item;
+    WindowId form;
     int beepsOnOk;   // besides the menu's own beep
     bool onlyHidden; // OK hides instead of closing
 };
 
-const HelpWindow kAbout{"about", "Form46", 1, false};
-const HelpWindow kSpelling{"nos", "Form95", 1, false};
-const HelpWindow kDisclaimer{"disclaim", "Form4", 0, true};
+const HelpWindow kAbout{"about", WindowId::About, 1, false};
+const HelpWindow kSpelling{"nos", WindowId::SpellingNotes, 1, false};
+const HelpWindow kDisclaimer{"disclaim", WindowId::Disclaimer, 0, true};
 
 } // namespace
 
@@ -62,7 +63,7 @@ private slots:
 };
 
 void HelpWindowTests::aboutShowsTheNameTheSignAndTwoIcons() {
-    DesignedWindow *about = openFromMenu("about", "Form46");
+    DesignedWindow *about = openFromMenu("about", WindowId::About);
     QVERIFY(about);
     QCOMPARE(textOf(about, "Label2"), QStringLiteral("Tavelin"));
     QCOMPARE(textOf(about, "Label6"), QString(QChar(0x00A9)));
@@ -86,7 +87,7 @@ void HelpWindowTests::aboutShowsTheNameTheSignAndTwoIcons() {
 }
 
 void HelpWindowTests::disclaimerShowsItsWholeText() {
-    DesignedWindow *disclaimer = openFromMenu("disclaim", "Form4");
+    DesignedWindow *disclaimer = openFromMenu("disclaim", WindowId::Disclaimer);
     QVERIFY(disclaimer);
     auto *label = disclaimer->findChild<QLabel *>(QStringLiteral("Label1"));
     const QString text = stored(":/content/help/disclaimer.txt");
@@ -103,7 +104,7 @@ void HelpWindowTests::disclaimerShowsItsWholeText() {
 }
 
 void HelpWindowTests::spellingNotesPairEachWordWithItsAmericanSpelling() {
-    DesignedWindow *notes = openFromMenu("nos", "Form95");
+    DesignedWindow *notes = openFromMenu("nos", WindowId::SpellingNotes);
     QVERIFY(notes);
     QCOMPARE(textOf(notes, "Label1"), QStringLiteral("Notes on Spelling"));
     auto *note = notes->findChild<QLabel *>(QStringLiteral("Label2"));
@@ -128,7 +129,7 @@ void HelpWindowTests::spellingNotesPairEachWordWithItsAmericanSpelling() {
 }
 
 void HelpWindowTests::copyingHintsAreAnEditablePage() {
-    DesignedWindow *hints = openFromMenu("pct", "Form96");
+    DesignedWindow *hints = openFromMenu("pct", WindowId::CopyingHints);
     QVERIFY(hints);
     auto *text = hints->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
     const QString hintsText = stored(":/content/help/copying_hints.txt");
@@ -143,24 +144,24 @@ void HelpWindowTests::copyingHintsAreAnEditablePage() {
 
 void HelpWindowTests::okRunsItsHandlerByClickEnterOrSpace_data() {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<int>("key"); // 0: a mouse click
     QTest::addColumn<int>("beepsOnOk");
     QTest::addColumn<bool>("onlyHidden");
     for (const HelpWindow &w : {kAbout, kSpelling, kDisclaimer})
         for (auto [how, key] : {std::pair{"click", 0}, std::pair{"Enter", int(Qt::Key_Return)},
                                 std::pair{"Space", int(Qt::Key_Space)}})
-            QTest::addRow("%s %s", w.form, how)
+            QTest::addRow("%s %s", qPrintable(nameOf(w.form)), how)
                 << w.item << w.form << key << w.beepsOnOk << w.onlyHidden;
 }
 
 void HelpWindowTests::okRunsItsHandlerByClickEnterOrSpace() {
     QFETCH(QString, item);
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     QFETCH(int, key);
     QFETCH(int, beepsOnOk);
     QFETCH(bool, onlyHidden);
-    DesignedWindow *w = openFromMenu(qPrintable(item), qPrintable(form));
+    DesignedWindow *w = openFromMenu(qPrintable(item), form);
     QVERIFY(w);
     QCOMPARE(beeps(), 1);
     QCOMPARE(modalWindow(), w);
@@ -175,35 +176,31 @@ void HelpWindowTests::okRunsItsHandlerByClickEnterOrSpace() {
     QCOMPARE(beeps(), 1 + beepsOnOk);
     QVERIFY(!modalWindow());
     if (onlyHidden) {
-        QCOMPARE(window(qPrintable(form)), w);
+        QCOMPARE(window(form), w);
         QVERIFY(!w->isVisible());
     } else {
-        QVERIFY(!window(qPrintable(form)));
+        QVERIFY(!window(form));
     }
 }
 
 void HelpWindowTests::escapeDoesNothing_data() {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("form");
-    QTest::newRow("About") << "about"
-                           << "Form46";
-    QTest::newRow("Notes on Spelling") << "nos"
-                                       << "Form95";
-    QTest::newRow("Disclaimer") << "disclaim"
-                                << "Form4";
-    QTest::newRow("Copying / Printing Text") << "pct"
-                                             << "Form96";
+    QTest::addColumn<WindowId>("form");
+    QTest::newRow("About") << "about" << WindowId::About;
+    QTest::newRow("Notes on Spelling") << "nos" << WindowId::SpellingNotes;
+    QTest::newRow("Disclaimer") << "disclaim" << WindowId::Disclaimer;
+    QTest::newRow("Copying / Printing Text") << "pct" << WindowId::CopyingHints;
 }
 
 void HelpWindowTests::escapeDoesNothing() {
     QFETCH(QString, item);
-    QFETCH(QString, form);
-    DesignedWindow *w = openFromMenu(qPrintable(item), qPrintable(form));
+    QFETCH(WindowId, form);
+    DesignedWindow *w = openFromMenu(qPrintable(item), form);
     QVERIFY(QTest::qWaitForWindowActive(w));
     QWidget *focus = QApplication::focusWidget();
     QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
     settle();
-    QCOMPARE(window(qPrintable(form)), w);
+    QCOMPARE(window(form), w);
     QVERIFY(w->isVisible());
     QCOMPARE(modalWindow(), w);
     QCOMPARE(QApplication::focusWidget(), focus);
@@ -212,28 +209,25 @@ void HelpWindowTests::escapeDoesNothing() {
 
 void HelpWindowTests::closeBoxClosesWithoutABeep_data() {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("form");
-    QTest::newRow("About") << "about"
-                           << "Form46";
-    QTest::newRow("Notes on Spelling") << "nos"
-                                       << "Form95";
-    QTest::newRow("Copying / Printing Text") << "pct"
-                                             << "Form96";
+    QTest::addColumn<WindowId>("form");
+    QTest::newRow("About") << "about" << WindowId::About;
+    QTest::newRow("Notes on Spelling") << "nos" << WindowId::SpellingNotes;
+    QTest::newRow("Copying / Printing Text") << "pct" << WindowId::CopyingHints;
 }
 
 void HelpWindowTests::closeBoxClosesWithoutABeep() {
     QFETCH(QString, item);
-    QFETCH(QString, form);
-    DesignedWindow *w = openFromMenu(qPrintable(item), qPrintable(form));
+    QFETCH(WindowId, form);
+    DesignedWindow *w = openFromMenu(qPrintable(item), form);
     QVERIFY(w && w->close());
     settle();
-    QVERIFY(!window(qPrintable(form)));
+    QVERIFY(!window(form));
     QVERIFY(!modalWindow());
     QCOMPARE(beeps(), 1);
 }
 
 void HelpWindowTests::disclaimerIsHiddenAndShownAgainAsTheSameWindow() {
-    DesignedWindow *disclaimer = openFromMenu("disclaim", "Form4");
+    DesignedWindow *disclaimer = openFromMenu("disclaim", WindowId::Disclaimer);
     QVERIFY(disclaimer);
     QVERIFY(!disclaimer->close()); // no close box: only OK leaves it
     QVERIFY(disclaimer->isVisible());
@@ -241,7 +235,7 @@ void HelpWindowTests::disclaimerIsHiddenAndShownAgainAsTheSameWindow() {
     QVERIFY(!disclaimer->isVisible());
     QCOMPARE(beeps(), 1);
 
-    QCOMPARE(openFromMenu("disclaim", "Form4"), disclaimer);
+    QCOMPARE(openFromMenu("disclaim", WindowId::Disclaimer), disclaimer);
     QVERIFY(disclaimer->isVisible());
     QCOMPARE(modalWindow(), disclaimer);
     QCOMPARE(beeps(), 2);
@@ -249,12 +243,12 @@ void HelpWindowTests::disclaimerIsHiddenAndShownAgainAsTheSameWindow() {
     QTest::keyClick(disclaimer->windowHandle(), Qt::Key_Return);
     settle();
     QVERIFY(!disclaimer->isVisible());
-    QCOMPARE(window("Form4"), disclaimer);
+    QCOMPARE(window(WindowId::Disclaimer), disclaimer);
     QCOMPARE(beeps(), 2);
 }
 
 void HelpWindowTests::keysTypedIntoCopyingHintsGoIntoTheHiddenBox() {
-    DesignedWindow *hints = openFromMenu("pct", "Form96");
+    DesignedWindow *hints = openFromMenu("pct", WindowId::CopyingHints);
     QVERIFY(QTest::qWaitForWindowActive(hints));
     auto *box = hints->findChild<QLineEdit *>(QStringLiteral("Text2"));
     QCOMPARE(QApplication::focusWidget(), box);
@@ -267,22 +261,22 @@ void HelpWindowTests::keysTypedIntoCopyingHintsGoIntoTheHiddenBox() {
 
 void HelpWindowTests::aboutOpenedFromAnotherWindowClosesBackToIt() {
     // As the quiz's About command does it: the same window, modal over its opener.
-    DesignedWindow *opener = openFromMenu("vo", "Form5");
+    DesignedWindow *opener = openFromMenu("vo", WindowId::VitaminsOverview);
     QVERIFY(opener);
     DesignedWindow *about = WindowRegistry::instance().open(WindowId::About, opener, true);
     QVERIFY(about);
-    QCOMPARE(about->objectName(), QStringLiteral("Form46"));
+    QCOMPARE(about->objectName(), nameOf(WindowId::About));
     QCOMPARE(about->windowTitle(), QStringLiteral("About - Copyright"));
     QCOMPARE(modalWindow(), about);
     click(about, "Command1");
-    QVERIFY(!window("Form46"));
+    QVERIFY(!window(WindowId::About));
     QCOMPARE(modalWindow(), opener);
     QVERIFY(opener->isVisible());
     QCOMPARE(beeps(), 2);
 }
 
 void HelpWindowTests::closingTheMainWindowWhileTheDisclaimerIsHiddenEndsTheProgram() {
-    DesignedWindow *disclaimer = openFromMenu("disclaim", "Form4");
+    DesignedWindow *disclaimer = openFromMenu("disclaim", WindowId::Disclaimer);
     click(disclaimer, "Command1");
     QVERIFY(!disclaimer->isVisible());
     mainWindow()->close();

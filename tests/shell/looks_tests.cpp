@@ -71,7 +71,7 @@ private slots:
 
 void LooksTests::defaultOutlineOnlyWhereEnterPressesTheButton() {
     // No default button here: with the focus in a box, no button is outlined.
-    DesignedWindow *bmr = openFromMenu("bmr", "Form54");
+    DesignedWindow *bmr = openFromMenu("bmr", WindowId::BasalMetabolicRate);
     QVERIFY(QTest::qWaitForWindowActive(bmr));
     QCOMPARE(QApplication::focusWidget(), control(bmr, "Text1"));
     QVERIFY(!showsDefaultOutline(control(bmr, "Command1")));
@@ -158,14 +158,14 @@ void LooksTests::blanksAreAtLeastAsWideAsTheDesignFacesBlank() {
 
 void LooksTests::faceColourIsTheWindowsGreyOnALightGreyWindow() {
     const QColor grey(0xC0, 0xC0, 0xC0);
-    DesignedWindow *vitamins = openFromMenu("Enma", "Form55");
+    DesignedWindow *vitamins = openFromMenu("Enma", WindowId::VitaminMineralRequirements);
     QVERIFY(vitamins);
     QCOMPARE(control(vitamins, "Frame12")->palette().color(QPalette::Window), grey);
     QCOMPARE(control(vitamins, "Command1")->palette().color(QPalette::Button), grey);
     vitamins->unload();
     settle();
     // Elsewhere the face colour stays the platform's.
-    DesignedWindow *table = openFromMenu("eeve", "Form82");
+    DesignedWindow *table = openFromMenu("eeve", WindowId::ExerciseEnergy);
     QVERIFY(table);
     QCOMPARE(control(table, "Command1")->palette().color(QPalette::Button),
              QGuiApplication::palette().color(QPalette::Button));

@@ -27,7 +27,7 @@ private slots:
 };
 
 void RobustnessTests::anyTextInEveryBoxThenEveryButton_data() {
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("typed");
     const QList<QPair<const char *, QString>> inputs{
         {"empty", QString()},
@@ -46,16 +46,15 @@ void RobustnessTests::anyTextInEveryBoxThenEveryButton_data() {
     for (const WindowSettings &settings : allWindowSettings()) {
         if (settings.id == WindowId::PlayAgain)
             continue; // opened only by the quiz, whose tests drive it
-        const QString form = QString::fromUtf8(settings.name().data(), settings.name().size());
         for (const auto &[name, text] : inputs)
-            QTest::newRow(qPrintable(form + " " + name)) << form << text;
+            QTest::newRow(qPrintable(nameOf(settings.id) + " " + name)) << settings.id << text;
     }
 }
 
 void RobustnessTests::anyTextInEveryBoxThenEveryButton() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, typed);
-    QPointer<DesignedWindow> w = openWindow(qPrintable(form));
+    QPointer<DesignedWindow> w = openWindow(form);
     QVERIFY(w);
     for (QRadioButton *option : w->findChildren<QRadioButton *>())
         option->setChecked(true); // the last of each frame stays chosen

@@ -153,27 +153,26 @@ void ShellTests::menuTreeIsExactlyAsDesigned() {
 
 void ShellTests::everyCommandBeepsOnceAndOpensItsWindow_data() {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("caption");
     for (const MenuItemDesign *row : menuRows()) {
         if (!row->opens)
             continue;
         QTest::newRow(qPrintable(text(row->name)))
-            << text(row->name) << text(windowName(*row->opens))
-            << text(windowSettings(*row->opens).caption);
+            << text(row->name) << *row->opens << text(windowSettings(*row->opens).caption);
     }
 }
 
 void ShellTests::everyCommandBeepsOnceAndOpensItsWindow() {
     QFETCH(QString, action);
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, caption);
-    DesignedWindow *w = openFromMenu(qPrintable(action), qPrintable(form));
+    DesignedWindow *w = openFromMenu(qPrintable(action), form);
     QVERIFY(w);
     QCOMPARE(beeps(), 1);
     QVERIFY(w->isVisible());
     QCOMPARE(w->windowTitle(), caption);
-    const bool modal = form != "Form2";
+    const bool modal = form != WindowId::Quit;
     QCOMPARE(w->windowModality(), modal ? Qt::ApplicationModal : Qt::NonModal);
     QCOMPARE(modalWindow() == w, modal);
 
@@ -202,21 +201,23 @@ void ShellTests::everyCommandBeepsOnceAndOpensItsWindow() {
 
 void ShellTests::shortcutsOpenTheirWindows_data() {
     QTest::addColumn<QKeySequence>("keys");
-    QTest::addColumn<QString>("form");
-    for (const MenuItemDesign *row : menuRows())
-        if (!row->shortcut.empty())
-            QTest::newRow(qPrintable(text(row->shortcut)))
-                << QKeySequence(text(row->shortcut))
-                << (row->opens ? text(windowName(*row->opens)) : QString());
+    QTest::addColumn<WindowId>("form");
+    for (const MenuItemDesign *row : menuRows()) {
+        if (row->shortcut.empty())
+            continue;
+        QVERIFY2(row->opens, qPrintable(text(row->shortcut) + " opens no window"));
+        QTest::newRow(qPrintable(text(row->shortcut)))
+            << QKeySequence(text(row->shortcut)) << *row->opens;
+    }
 }
 
 void ShellTests::shortcutsOpenTheirWindows() {
     QFETCH(QKeySequence, keys);
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
     QTest::keySequence(mainWindow(), keys);
     settle();
-    DesignedWindow *w = window(qPrintable(form));
+    DesignedWindow *w = window(form);
     QVERIFY(w && w->isVisible());
     QCOMPARE(beeps(), 1);
     for (QMenu *menu : mainWindow()->findChildren<QMenu *>())
@@ -227,13 +228,13 @@ void ShellTests::altQRunsQuitAtOnce() {
     QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
     QTest::keyClick(mainWindow(), Qt::Key_Q, Qt::AltModifier);
     settle();
-    DesignedWindow *quit = window("Form2");
+    DesignedWindow *quit = window(WindowId::Quit);
     QVERIFY(quit && quit->isVisible());
     QCOMPARE(beeps(), 1);
 }
 
 void ShellTests::mainWindowTakesNoInputWhileAModalWindowIsOpen() {
-    DesignedWindow *bmr = openFromMenu("bmr", "Form54");
+    DesignedWindow *bmr = openFromMenu("bmr", WindowId::BasalMetabolicRate);
     QVERIFY(bmr);
     QCOMPARE(modalWindow(), bmr);
     resetCounts();
@@ -242,33 +243,33 @@ void ShellTests::mainWindowTakesNoInputWhileAModalWindowIsOpen() {
     mainWindow()->findChild<QAction *>("about")->trigger();
     settle();
     QCOMPARE(beeps(), 0);
-    QVERIFY(!window("Form46"));
-    QVERIFY(!window("Form61"));
+    QVERIFY(!window(WindowId::About));
+    QVERIFY(!window(WindowId::CholesterolFoods));
     bmr->unload();
     settle();
     mainWindow()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
     QTest::keyClick(mainWindow(), Qt::Key_F1);
     settle();
-    QVERIFY(window("Form46"));
+    QVERIFY(window(WindowId::About));
 }
 
 void ShellTests::closedWindowIsBuiltAfreshAtTheNextOpening() {
-    DesignedWindow *first = openFromMenu("vo", "Form5");
+    DesignedWindow *first = openFromMenu("vo", WindowId::VitaminsOverview);
     QVERIFY(first);
     first->setProperty("touched", true);
     first->resize(100, 100);
     QVERIFY(first->close());
     settle();
-    QVERIFY(!window("Form5"));
-    DesignedWindow *second = openFromMenu("vo", "Form5");
+    QVERIFY(!window(WindowId::VitaminsOverview));
+    DesignedWindow *second = openFromMenu("vo", WindowId::VitaminsOverview);
     QVERIFY(second);
     QVERIFY(!second->property("touched").toBool());
     QCOMPARE(second->clientArea()->size(), QSize(446, 198)); // 6690 x 2970 twips
 }
 
 void ShellTests::quitAsksAndYesEndsTheProgram() {
-    DesignedWindow *quit = openFromMenu("quitmenu", "Form2");
+    DesignedWindow *quit = openFromMenu("quitmenu", WindowId::Quit);
     QVERIFY(quit);
     QCOMPARE(beeps(), 1);
     QCOMPARE(textOf(quit, "Label1"), QStringLiteral("Are you sure you want to quit ?"));
@@ -282,7 +283,7 @@ void ShellTests::quitAsksAndYesEndsTheProgram() {
 
 void ShellTests::quitKeysOnAFreshDialog() {
     // Enter answers Yes (the focus is on Yes); Esc answers No.
-    DesignedWindow *quit = openFromMenu("quitmenu", "Form2");
+    DesignedWindow *quit = openFromMenu("quitmenu", WindowId::Quit);
     QVERIFY(QTest::qWaitForWindowActive(quit));
     QCOMPARE(QApplication::focusWidget(), control(quit, "Command1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -292,18 +293,18 @@ void ShellTests::quitKeysOnAFreshDialog() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     settle();
     QVERIFY(!quit->isVisible());
-    QCOMPARE(window("Form2"), quit);
+    QCOMPARE(window(WindowId::Quit), quit);
     QCOMPARE(endRequests(), 1);
     QCOMPARE(beeps(), 1);
 }
 
 void ShellTests::quitNoHidesAndTheNextQuitShowsTheSameDialog() {
-    DesignedWindow *quit = openFromMenu("quitmenu", "Form2");
+    DesignedWindow *quit = openFromMenu("quitmenu", WindowId::Quit);
     click(quit, "Command2");
     QVERIFY(!quit->isVisible());
     QCOMPARE(endRequests(), 0);
     QCOMPARE(beeps(), 1);
-    QCOMPARE(openFromMenu("quitmenu", "Form2"), quit);
+    QCOMPARE(openFromMenu("quitmenu", WindowId::Quit), quit);
     QVERIFY(quit->isVisible());
     QCOMPARE(beeps(), 2);
     QVERIFY(QTest::qWaitForWindowActive(quit));
@@ -316,34 +317,34 @@ void ShellTests::quitNoHidesAndTheNextQuitShowsTheSameDialog() {
 }
 
 void ShellTests::quitWhileVisibleBringsItToTheFrontWithOneMoreBeep() {
-    DesignedWindow *quit = openFromMenu("quitmenu", "Form2");
+    DesignedWindow *quit = openFromMenu("quitmenu", WindowId::Quit);
     mainWindow()->activateWindow();
     settle();
-    QCOMPARE(openFromMenu("quitmenu", "Form2"), quit);
+    QCOMPARE(openFromMenu("quitmenu", WindowId::Quit), quit);
     QCOMPARE(beeps(), 2);
     int dialogs = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
-        dialogs += w->objectName() == "Form2" ? 1 : 0;
+        dialogs += w->objectName() == nameOf(WindowId::Quit) ? 1 : 0;
     QCOMPARE(dialogs, 1);
 }
 
 void ShellTests::quitDialogClosedByItsCloseBoxIsBuiltAnew() {
-    DesignedWindow *quit = openFromMenu("quitmenu", "Form2");
+    DesignedWindow *quit = openFromMenu("quitmenu", WindowId::Quit);
     click(quit, "Command2");
-    openFromMenu("quitmenu", "Form2");
+    openFromMenu("quitmenu", WindowId::Quit);
     QVERIFY(quit->close());
     settle();
-    QVERIFY(!window("Form2"));
-    DesignedWindow *fresh = openFromMenu("quitmenu", "Form2");
+    QVERIFY(!window(WindowId::Quit));
+    DesignedWindow *fresh = openFromMenu("quitmenu", WindowId::Quit);
     QVERIFY(fresh);
     QVERIFY(QTest::qWaitForWindowActive(fresh));
     QCOMPARE(fresh->focusWidget(), control(fresh, "Command1"));
 }
 
 void ShellTests::quitDialogIsBlockedByAModalWindowOpenedMeanwhile() {
-    DesignedWindow *quit = openFromMenu("quitmenu", "Form2");
+    DesignedWindow *quit = openFromMenu("quitmenu", WindowId::Quit);
     mainWindow()->activateWindow();
-    DesignedWindow *bmi = openFromMenu("bmi", "Form51");
+    DesignedWindow *bmi = openFromMenu("bmi", WindowId::BodyMassIndex);
     QVERIFY(bmi);
     QCOMPARE(beeps(), 2);
     QCOMPARE(modalWindow(), bmi);
@@ -369,7 +370,7 @@ void ShellTests::closingTheMainWindowEndsTheProgramWithoutAsking_data() {
 
 void ShellTests::closingTheMainWindowEndsTheProgramWithoutAsking() {
     QFETCH(bool, quitDialogVisible);
-    DesignedWindow *quit = openFromMenu("quitmenu", "Form2");
+    DesignedWindow *quit = openFromMenu("quitmenu", WindowId::Quit);
     if (!quitDialogVisible)
         click(quit, "Command2");
     mainWindow()->activateWindow();
@@ -382,7 +383,7 @@ void ShellTests::closingTheMainWindowEndsTheProgramWithoutAsking() {
 }
 
 void ShellTests::clicksOnTheMainWindowDoNothingWhileAModalWindowIsOpen() {
-    DesignedWindow *bmr = openFromMenu("bmr", "Form54");
+    DesignedWindow *bmr = openFromMenu("bmr", WindowId::BasalMetabolicRate);
     QVERIFY(QTest::qWaitForWindowActive(bmr));
     resetCounts();
     QMenuBar *bar = mainWindow()->menuBar();
@@ -398,9 +399,9 @@ void ShellTests::clicksOnTheMainWindowDoNothingWhileAModalWindowIsOpen() {
 void ShellTests::endingTheProgramTakesEveryWindowAway() {
     // The real end, not the tests' stand-in: every window goes at once,
     // shown or hidden, and nothing else happens.
-    openFromMenu("quitmenu", "Form2");
+    openFromMenu("quitmenu", WindowId::Quit);
     mainWindow()->activateWindow();
-    openFromMenu("vo", "Form5");
+    openFromMenu("vo", WindowId::VitaminsOverview);
     setEndProgramHook({});
     endProgram();
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -408,18 +409,18 @@ void ShellTests::endingTheProgramTakesEveryWindowAway() {
 }
 
 void ShellTests::windowWithoutControlBoxIgnoresTheWindowManagersClose() {
-    DesignedWindow *disclaimer = openFromMenu("disclaim", "Form4");
+    DesignedWindow *disclaimer = openFromMenu("disclaim", WindowId::Disclaimer);
     QVERIFY(disclaimer);
     QVERIFY(!disclaimer->close());
     QVERIFY(disclaimer->isVisible());
     disclaimer->unload();
     settle();
-    QVERIFY(!window("Form4"));
+    QVERIFY(!window(WindowId::Disclaimer));
 }
 
 void ShellTests::enterInABoxPressesOnlyADefaultButton() {
     // The calculator has no default button: Enter in its weight box presses nothing.
-    DesignedWindow *bmr = openFromMenu("bmr", "Form54");
+    DesignedWindow *bmr = openFromMenu("bmr", WindowId::BasalMetabolicRate);
     QVERIFY(QTest::qWaitForWindowActive(bmr));
     QCOMPARE(QApplication::focusWidget(), control(bmr, "Text1"));
     resetCounts();

@@ -4,24 +4,22 @@
 #include "library/page_catalogue.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace tavelin::test {
 
 // The catalogue row of food table `window`; nullptr when there is none.
-inline const FoodTableDesign *findFoodTable(std::string_view window) {
+inline const FoodTableDesign *findFoodTable(WindowId window) {
     const std::span<const FoodTableDesign> tables = foodTables();
     const auto it = std::ranges::find_if(
-        tables, [window](const FoodTableDesign &t) { return windowName(t.window) == window; });
+        tables, [window](const FoodTableDesign &t) { return t.window == window; });
     return it == tables.end() ? nullptr : &*it;
 }
 
 // The catalogue row of article page `window`; nullptr when there is none.
-inline const InformationPageDesign *findInformationPage(std::string_view window) {
+inline const InformationPageDesign *findInformationPage(WindowId window) {
     const std::span<const InformationPageDesign> pages = informationPages();
-    const auto it = std::ranges::find_if(pages, [window](const InformationPageDesign &page) {
-        return windowName(page.window) == window;
-    });
+    const auto it = std::ranges::find_if(
+        pages, [window](const InformationPageDesign &page) { return page.window == window; });
     return it == pages.end() ? nullptr : &*it;
 }
 

@@ -61,7 +61,7 @@ void WindowTest::resetCounts() {
     endRequests_ = 0;
 }
 
-DesignedWindow *WindowTest::openFromMenu(const char *action, const char *form) {
+DesignedWindow *WindowTest::openFromMenu(const char *action, WindowId form) {
     auto *item = main_->findChild<QAction *>(QString::fromLatin1(action));
     if (!item)
         return nullptr;
@@ -71,10 +71,9 @@ DesignedWindow *WindowTest::openFromMenu(const char *action, const char *form) {
 }
 
 namespace {
-const MenuItemDesign *commandOpening(const std::vector<MenuItemDesign> &items,
-                                     std::string_view form) {
+const MenuItemDesign *commandOpening(const std::vector<MenuItemDesign> &items, WindowId form) {
     for (const MenuItemDesign &item : items) {
-        if (item.opens && windowName(*item.opens) == form)
+        if (item.opens == form)
             return &item;
         if (const MenuItemDesign *found = commandOpening(item.items, form))
             return found;
@@ -83,31 +82,30 @@ const MenuItemDesign *commandOpening(const std::vector<MenuItemDesign> &items,
 }
 } // namespace
 
-DesignedWindow *WindowTest::openWindow(const char *form) {
+DesignedWindow *WindowTest::openWindow(WindowId form) {
     const MenuItemDesign *command = commandOpening(mainMenu(), form);
     return command ? openFromMenu(std::string(command->name).c_str(), form) : nullptr;
 }
 
-DesignedWindow *WindowTest::openAnyWindow(const QString &form) {
-    const std::optional<WindowId> id = windowNamed(form.toStdString());
-    if (!id)
-        return nullptr;
-    DesignedWindow *w = WindowRegistry::instance().open(*id, mainWindow(), *id != WindowId::Quit);
+DesignedWindow *WindowTest::openAnyWindow(WindowId form) {
+    DesignedWindow *w = WindowRegistry::instance().open(form, mainWindow(), form != WindowId::Quit);
     settle();
     return w;
 }
 
 void WindowTest::addEveryWindowRow() {
-    QTest::addColumn<QString>("form");
-    for (const WindowSettings &settings : allWindowSettings()) {
-        const QString form = QString::fromUtf8(settings.name().data(), settings.name().size());
-        QTest::newRow(qPrintable(form)) << form;
-    }
+    QTest::addColumn<WindowId>("form");
+    for (const WindowSettings &settings : allWindowSettings())
+        QTest::newRow(qPrintable(nameOf(settings.id))) << settings.id;
 }
 
-DesignedWindow *WindowTest::window(const char *form) {
-    const std::optional<WindowId> id = windowNamed(form);
-    return id ? WindowRegistry::instance().find(*id) : nullptr;
+DesignedWindow *WindowTest::window(WindowId form) {
+    return WindowRegistry::instance().find(form);
+}
+
+QString WindowTest::nameOf(WindowId form) {
+    const std::string_view name = windowName(form);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QWidget *WindowTest::modalWindow() {

@@ -2,7 +2,9 @@
 
 #include "shell/designed_window.h"
 #include "shell/main_window.h"
+#include "shell/window_ids.h"
 
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,10 @@ namespace tavelin::test {
 // drive the real windows by their controls' names.
 class WindowTest : public QObject {
     Q_OBJECT
+public:
+    // Window `form`'s name (its objectName), for row names and messages.
+    static QString nameOf(WindowId form);
+
 protected:
     // Call from initTestCase(), init() and cleanup().
     static void setUpOnce();
@@ -27,16 +33,17 @@ protected:
     void resetCounts();
 
     // Chooses the main-menu command `action` and returns window `form` if it exists then.
-    DesignedWindow *openFromMenu(const char *action, const char *form);
+    DesignedWindow *openFromMenu(const char *action, WindowId form);
     // Chooses the main-menu command that opens window `form` and returns it.
-    DesignedWindow *openWindow(const char *form);
+    DesignedWindow *openWindow(WindowId form);
     // Opens window `form` straight from the registry, also one that no menu
     // command opens; modal as the program shows it.
-    DesignedWindow *openAnyWindow(const QString &form);
-    // A "form" column with one row for every window but the main window.
+    DesignedWindow *openAnyWindow(WindowId form);
+    // A WindowId "form" column with one row, named by the window's name, for
+    // every window but the main window.
     static void addEveryWindowRow();
     // The existing (shown or hidden) window `form`, or nullptr.
-    static DesignedWindow *window(const char *form);
+    static DesignedWindow *window(WindowId form);
     // The modal window on top, if any.
     static QWidget *modalWindow();
 
@@ -63,3 +70,5 @@ private:
 };
 
 } // namespace tavelin::test
+
+Q_DECLARE_METATYPE(tavelin::WindowId)

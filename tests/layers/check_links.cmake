@@ -1,0 +1,30 @@
+# cmake -Dreached_<layer>=a,b,... -P check_links.cmake
+# Fails when a layer links, directly or through another, a layer it may not
+# use: the shell reaches the content reader but no feature's rules, and no
+# feature reaches another feature or its rules.
+cmake_policy(VERSION 3.25)
+set(may_content "")
+set(may_calculator_rules "")
+set(may_quiz_rules "content")
+set(may_shell "content")
+set(may_calculators "content,shell,calculator_rules")
+set(may_library "content,shell")
+set(may_quiz "content,shell,quiz_rules")
+
+set(faults "")
+foreach(layer content calculator_rules quiz_rules shell calculators library quiz)
+  if(NOT DEFINED reached_${layer})
+    string(APPEND faults "  ${layer}: not reported\n")
+    continue()
+  endif()
+  string(REPLACE "," ";" reached "${reached_${layer}}")
+  string(REPLACE "," ";" may "${may_${layer}}")
+  foreach(other IN LISTS reached)
+    if(NOT other IN_LIST may)
+      string(APPEND faults "  tavelin_${layer} links tavelin_${other}\n")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "Links across the layers:\n${faults}")
+endif()
