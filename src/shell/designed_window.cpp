@@ -30,8 +30,8 @@ Qt::WindowFlags flagsFor(const WindowSettings &s, const QWidget *opener) {
     // A window with an opener is its transient: X11 window managers keep a
     // window above the one it belongs to only when it is a dialog, so the
     // opener can never be raised over the modal window that blocks it.
-    Qt::WindowFlags flags = (opener ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
-                            Qt::WindowTitleHint;
+    Qt::WindowFlags flags =
+        (opener ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (s.controlBox) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (s.minBox)
@@ -61,8 +61,8 @@ DesignedWindow::DesignedWindow(const WindowDesign &design, QWidget *parent)
 }
 
 DesignedWindow::DesignedWindow(const WindowSettings &settings, QWidget *parent)
-    : QDialog(parent, flagsFor(settings, parent)), settings_(settings),
-      client_(new QWidget(this)), openingLoopLevel_(QThread::currentThread()->loopLevel()) {
+    : QDialog(parent, flagsFor(settings, parent)), settings_(settings), client_(new QWidget(this)),
+      openingLoopLevel_(QThread::currentThread()->loopLevel()) {
     setObjectName(toQString(settings.name()));
     setWindowTitle(toQString(settings.caption));
     setWindowIcon(appIcon());

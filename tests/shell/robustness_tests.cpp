@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
-#include <algorithm>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 
 using namespace tavelin;
 
@@ -84,12 +84,12 @@ private slots:
     void closedByKeysWhileAButtonIsHeld();
 
 private:
-    static void pressEveryButton(QPointer<DesignedWindow> &w);
+    static void pressEveryButtonThenClose(QPointer<DesignedWindow> &w);
 };
 
-// Clicks every visible, enabled button of the window, twice round: a marker
-// or result written by one press is read by the next.
-void RobustnessTests::pressEveryButton(QPointer<DesignedWindow> &w) {
+// Clicks every visible, enabled button of the window, twice round (a marker
+// or result written by one press is read by the next), then closes it.
+void RobustnessTests::pressEveryButtonThenClose(QPointer<DesignedWindow> &w) {
     for (int round = 0; round < 2 && w; ++round) {
         QList<QPointer<QPushButton>> buttons;
         for (QPushButton *button : w->findChildren<QPushButton *>())
@@ -100,6 +100,9 @@ void RobustnessTests::pressEveryButton(QPointer<DesignedWindow> &w) {
             settle();
         }
     }
+    if (w)
+        w->unload();
+    settle();
 }
 
 void RobustnessTests::anyTextInEveryBoxThenEveryButton_data() {
@@ -143,10 +146,7 @@ void RobustnessTests::anyTextInEveryBoxThenEveryButton() {
     for (QTextEdit *box : w->findChildren<QTextEdit *>())
         if (!box->isReadOnly())
             setControlText(box, typed);
-    pressEveryButton(w);
-    if (w)
-        w->unload();
-    settle();
+    pressEveryButtonThenClose(w);
 }
 
 // In every box: a word chosen by a double-click, then dragged from inside
@@ -177,10 +177,7 @@ void RobustnessTests::dragsInAndOutOfEveryBox() {
             settle();
         }
     }
-    pressEveryButton(w);
-    if (w)
-        w->unload();
-    settle();
+    pressEveryButtonThenClose(w);
 }
 
 // 10,000 characters pasted with the keys into every box: a locked box keeps
@@ -201,10 +198,7 @@ void RobustnessTests::longPasteIntoEveryBox() {
         if (isLocked(box))
             QCOMPARE(controlText(box), before);
     }
-    pressEveryButton(w);
-    if (w)
-        w->unload();
-    settle();
+    pressEveryButtonThenClose(w);
 }
 
 // The mouse button held down on a control (a button, a box) while the

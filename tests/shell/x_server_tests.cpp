@@ -104,7 +104,7 @@ void XServerTests::dragPastTheEdgeThenClose_data() {
         {"no selection, closed while held", true, false},
     };
     for (const WindowSettings &settings : allWindowSettings()) {
-        const QString form = QString::fromUtf8(settings.name().data(), settings.name().size());
+        const QString form = toQString(settings.name());
         for (const auto &[way, whileHeld, selection] : ways)
             QTest::newRow(qPrintable(form + ", " + way)) << form << whileHeld << selection;
     }
