@@ -151,13 +151,14 @@ void XServerTests::dragPastTheEdgeThenClose() {
             test::moveWithButtonHeld(viewport, start + QPoint(20, 0));
         if (w)
             test::moveWithButtonHeld(viewport, outside);
-        QTest::qWait(50);
+        if (closeWhileHeld)
+            QTRY_VERIFY(!w || w->isClosing());
         if (w)
             QTest::mouseRelease(viewport, Qt::LeftButton, {}, outside);
         if (w && !closeWhileHeld)
             w->unload();
-        // Time for the box's auto-scroll timer to fire.
-        QTest::qWait(150);
+        // Time for the box's auto-scroll timer (100 ms) to fire.
+        QTest::qWait(120);
         QTRY_VERIFY(!w);
         letter.stop();
         QCOMPARE(loopLevelAtDestruction, 0);
