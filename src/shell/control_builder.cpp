@@ -9,6 +9,7 @@
 #include "shell/text_fitting.h"
 #include "shell/widgets/command_button.h"
 #include "shell/widgets/frame_box.h"
+#include "shell/widgets/no_text_drag.h"
 #include "shell/widgets/stepped_text_box.h"
 #include "shell/widgets/whole_line_label.h"
 #include "shell/widgets/wrapping_option_button.h"
@@ -109,6 +110,7 @@ template <class Box> void setUpMultiLine(Box *box, const ControlDesign &c) {
     }
     box->document()->setDocumentMargin(bordered ? 2 : 1);
     applyColours(box, c, QPalette::Base, QPalette::Text);
+    startNoTextDrags(box);
 }
 
 QWidget *makeTextBox(const ControlDesign &c, QWidget *parent) {

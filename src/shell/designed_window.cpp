@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QThread>
+#include <QTimer>
 #include <QWindow>
 #include <utility>
 
@@ -20,8 +22,16 @@ namespace {
 // for: 345 twips above the client area, 60 below it.
 constexpr int kStandardFrameHeightTwips = 405;
 
-Qt::WindowFlags flagsFor(const WindowSettings &s) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+// How often a window closed inside a nested event loop looks again whether
+// that loop has returned.
+constexpr int kDestroyRetryMs = 50;
+
+Qt::WindowFlags flagsFor(const WindowSettings &s, const QWidget *opener) {
+    // A window with an opener is its transient: X11 window managers keep a
+    // window above the one it belongs to only when it is a dialog, so the
+    // opener can never be raised over the modal window that blocks it.
+    Qt::WindowFlags flags =
+        (opener ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (s.controlBox) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (s.minBox)
@@ -51,7 +61,8 @@ DesignedWindow::DesignedWindow(const WindowDesign &design, QWidget *parent)
 }
 
 DesignedWindow::DesignedWindow(const WindowSettings &settings, QWidget *parent)
-    : QDialog(parent, flagsFor(settings)), settings_(settings), client_(new QWidget(this)) {
+    : QDialog(parent, flagsFor(settings, parent)), settings_(settings), client_(new QWidget(this)),
+      openingLoopLevel_(QThread::currentThread()->loopLevel()) {
     setObjectName(toQString(settings.name()));
     setWindowTitle(toQString(settings.caption));
     setWindowIcon(appIcon());
@@ -235,8 +246,19 @@ void DesignedWindow::closeEvent(QCloseEvent *event) {
     }
     unloading_ = false;
     closing_ = true;
-    setAttribute(Qt::WA_DeleteOnClose);
     event->accept();
+    destroyOnceLoopsReturn();
+}
+
+void DesignedWindow::destroyOnceLoopsReturn() {
+    // A nested event loop (a text drag runs one under a box's mouse handler)
+    // would destroy the window while that handler is still running, and
+    // deleteLater would run inside it: the window waits for the loop to end.
+    if (QThread::currentThread()->loopLevel() > openingLoopLevel_) {
+        QTimer::singleShot(kDestroyRetryMs, this, &DesignedWindow::destroyOnceLoopsReturn);
+        return;
+    }
+    deleteLater();
 }
 
 } // namespace tavelin

@@ -81,9 +81,11 @@ private:
     void placeClientArea();
     void resizeToOuterHeight(int width, int twips);
     void setOpeningFocus();
+    void destroyOnceLoopsReturn();
 
     WindowSettings settings_;
     QWidget *client_;
+    int openingLoopLevel_; // the event loop the window was opened in
     QMenuBar *menuBar_ = nullptr;
     std::vector<QWidget *> tabOrder_;
     bool shownBefore_ = false;

@@ -1,3 +1,4 @@
+#include "support/mouse_drag.h"
 #include "support/window_test.h"
 
 #include "shell/control_builder.h"
@@ -6,12 +7,18 @@
 #include "shell/program.h"
 #include "shell/window_registry.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 
 using namespace tavelin;
 
@@ -80,6 +87,9 @@ private slots:
     void altQRunsQuitAtOnce();
     void mainWindowTakesNoInputWhileAModalWindowIsOpen();
     void closedWindowIsBuiltAfreshAtTheNextOpening();
+    void windowClosedInsideANestedLoopOutlivesTheLoop();
+    void pressInChosenTextStartsANewChoice_data();
+    void pressInChosenTextStartsANewChoice();
     void quitAsksAndYesEndsTheProgram();
     void quitKeysOnAFreshDialog();
     void quitNoHidesAndTheNextQuitShowsTheSameDialog();
@@ -266,6 +276,69 @@ void ShellTests::closedWindowIsBuiltAfreshAtTheNextOpening() {
     QVERIFY(second);
     QVERIFY(!second->property("touched").toBool());
     QCOMPARE(second->clientArea()->size(), QSize(446, 198)); // 6690 x 2970 twips
+}
+
+// On a real display a text drag runs an event loop of its own under a box's
+// mouse handler, and the window may be closed meanwhile (Alt+F4). Here a
+// button's handler runs such a loop: the window goes only after the loop
+// and the handler have returned, never under them.
+void ShellTests::windowClosedInsideANestedLoopOutlivesTheLoop() {
+    QPointer<DesignedWindow> w = openFromMenu("bmr", "Form54");
+    QVERIFY(w);
+    QPointer<QPushButton> button = w->findChild<QPushButton *>();
+    QVERIFY(button);
+    bool aliveAfterLoop = false;
+    connect(button, &QPushButton::clicked, w, [&] {
+        QEventLoop loop;
+        QTimer::singleShot(0, w, [&] { QVERIFY(w->close()); });
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+        aliveAfterLoop = !button.isNull();
+        if (button)
+            button->setDown(false); // the handler goes on using its widget
+    });
+    button->click();
+    QVERIFY(aliveAfterLoop);
+    QTRY_VERIFY(!w);
+    QVERIFY(!window("Form54"));
+}
+
+void ShellTests::pressInChosenTextStartsANewChoice_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("plain box (food table)") << "Form57" << "Text1";
+    QTest::newRow("box of stepped lines (exercise names)") << "Form82" << "Text1";
+}
+
+// A multi-line box starts no text drag: a press inside the chosen text and
+// a move choose afresh from the press, as a press outside it would.
+void ShellTests::pressInChosenTextStartsANewChoice() {
+    QFETCH(QString, form);
+    QFETCH(QString, box);
+    DesignedWindow *w = openAnyWindow(form);
+    QVERIFY(w);
+    auto *area = qobject_cast<QAbstractScrollArea *>(control(w, qPrintable(box)));
+    QVERIFY(area);
+    const auto cursorOf = [area] {
+        if (auto *plain = qobject_cast<QPlainTextEdit *>(area))
+            return plain->textCursor();
+        return qobject_cast<QTextEdit *>(area)->textCursor();
+    };
+    const auto cursorAt = [area](QPoint p) {
+        if (auto *plain = qobject_cast<QPlainTextEdit *>(area))
+            return plain->cursorForPosition(p);
+        return qobject_cast<QTextEdit *>(area)->cursorForPosition(p);
+    };
+    QMetaObject::invokeMethod(area, "selectAll");
+    QVERIFY(cursorOf().hasSelection());
+    QWidget *viewport = area->viewport();
+    const QPoint press(viewport->width() / 3, 8), move(viewport->width() * 2 / 3, 8);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, press);
+    test::moveWithButtonHeld(viewport, move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, move);
+    const QTextCursor chosen = cursorOf();
+    QCOMPARE(chosen.anchor(), cursorAt(press).position());
+    QCOMPARE(chosen.position(), cursorAt(move).position());
 }
 
 void ShellTests::quitAsksAndYesEndsTheProgram() {
