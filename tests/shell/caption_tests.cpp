@@ -16,10 +16,28 @@ using namespace tavelin;
 
 namespace {
 
+// The ink of line `i` of a label's caption, in the coordinates of `client`.
+QRectF lineInk(QLabel &label, const ShownCaption &shown, int i, const QWidget *client) {
+    const QTextLine line = shown.fit.layout->lineAt(i);
+    // Blanks ending a line have no ink, but would widen the measure.
+    QString text = label.text().mid(line.textStart(), line.textLength());
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    qreal x = 0;
+    if (label.alignment() & Qt::AlignRight)
+        x = shown.area.width() - line.horizontalAdvance();
+    else if (label.alignment() & Qt::AlignHCenter)
+        x = (shown.area.width() - line.horizontalAdvance()) / 2;
+    const QPointF baseline(shown.area.left() + x, shown.area.top() + line.y() + line.ascent());
+    return QFontMetricsF(label.font())
+        .tightBoundingRect(text)
+        .translated(baseline + label.mapTo(client, QPoint(0, 0)));
+}
+
 // Every line a label shows lies whole within the label, descenders included,
-// and none runs past its sides; lines are left out only where the height has
-// no room for them. Returns what is wrong, or nothing.
-QString cutText(QLabel &label) {
+// and none runs past its sides or its window's edges; lines are left out only
+// where the height has no room for them. Returns what is wrong, or nothing.
+QString cutText(QLabel &label, const QWidget *client) {
     if (!label.isVisible() || label.text().isEmpty() || label.property("tableColumn").toBool())
         return {};
     const std::optional<ShownCaption> shown = shownCaption(label);
@@ -36,6 +54,10 @@ QString cutText(QLabel &label) {
         const QString text = label.text().mid(line.textStart(), line.textLength());
         if (line.naturalTextWidth() > area.width() + 0.5)
             return QStringLiteral("cut at the side: ") + what;
+        const QRectF ink = lineInk(label, *shown, i, client);
+        // Ink wholly outside the window is out of sight by design, not cut.
+        if (ink.intersects(client->rect()) && !QRectF(client->rect()).contains(ink))
+            return QStringLiteral("line %1 cut by the window's edge: ").arg(i + 1) + what;
         const qreal top = area.top() + line.y();
         const qreal bottom = top + line.ascent() + line.descent();
         if (fit.shownLines == 1 && bottom > area.bottom() + 1) {
@@ -172,7 +194,7 @@ void CaptionTests::noLabelTextIsCutAtItsEdges() {
             settle();
         }
         for (QLabel *label : w->findChildren<QLabel *>()) {
-            const QString fault = cutText(*label);
+            const QString fault = cutText(*label, w->clientArea());
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
     }
@@ -197,7 +219,7 @@ void CaptionTests::resultsAreNotCutInTheirBorderedLabels() {
     QCOMPARE(shown->fit.layout->lineAt(0).y(), 0.0);
     QCOMPARE(shown->area.top(), value->frameWidth());
     for (QLabel *label : w->findChildren<QLabel *>()) {
-        const QString fault = cutText(*label);
+        const QString fault = cutText(*label, w->clientArea());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
     w->unload();

@@ -1,14 +1,19 @@
 #include "shell/widgets/whole_line_label.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTextLayout>
+#include <cmath>
 #include <utility>
 
 namespace tavelin {
 
 ShownCaption WholeLineLabel::shown() {
-    return {.fit = laidOut(textArea()), .area = textArea()};
+    const QRect area = textArea();
+    const TextFit &fit = laidOut(area);
+    return {.fit = fit, .area = area.translated(0, dropIntoView(fit, area))};
 }
 
 void WholeLineLabel::resizeEvent(QResizeEvent *event) {
@@ -39,7 +44,21 @@ void WholeLineLabel::paintEvent(QPaintEvent *) {
     QStyleOption option;
     option.initFrom(this);
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-    drawCaption(painter, shown, area.topLeft(), area.width(), alignment());
+    drawCaption(painter, shown, area.topLeft() + QPoint(0, dropIntoView(shown, area)),
+                area.width(), alignment());
+}
+
+// A label may be designed to start above its window's client area; its
+// first line comes down as far as its letters need to show whole there, a
+// pixel clear of the edge (the ink measured here is that of the 1x glyphs).
+int WholeLineLabel::dropIntoView(const TextFit &fit, const QRect &area) const {
+    if (y() >= 0 || fit.shownLines == 0 || !fit.layout)
+        return 0;
+    const QTextLine line = fit.layout->lineAt(0);
+    const QString first = text().mid(line.textStart(), line.textLength());
+    const qreal inkTop = y() + area.top() + line.y() + line.ascent() +
+                         QFontMetricsF(font()).tightBoundingRect(first).top();
+    return inkTop < 1 ? int(std::ceil(1 - inkTop)) : 0;
 }
 
 // Where the text goes: the contents, less the indent a framed label
