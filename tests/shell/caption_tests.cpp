@@ -202,7 +202,7 @@ void CaptionTests::noLabelTextIsCutAtItsEdges() {
 }
 
 // The values of the requirements window come into short bordered labels,
-// one line each, at the top of the label as designed.
+// one line each, at the top of the label as designed, clear of the borders.
 void CaptionTests::resultsAreNotCutInTheirBorderedLabels() {
     DesignedWindow *w = openWindow("Form55");
     QVERIFY(w);
@@ -221,6 +221,10 @@ void CaptionTests::resultsAreNotCutInTheirBorderedLabels() {
     for (QLabel *label : w->findChildren<QLabel *>()) {
         const QString fault = cutText(*label, w->clientArea());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // Results are fitted as they are written, as captions are when the
+        // window is built: the widest keep clear of their borders.
+        if (label->frameWidth() > 0 && !label->text().isEmpty())
+            QVERIFY2(shownCaption(*label)->fit.showsWhole(), qPrintable(label->text()));
     }
     w->unload();
 }

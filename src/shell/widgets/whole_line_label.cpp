@@ -62,16 +62,17 @@ int WholeLineLabel::dropIntoView(const TextFit &fit, const QRect &area) const {
 }
 
 // Where the text goes: the contents, less the indent a framed label
-// keeps at its side; the first line stands at the top of the contents.
+// keeps at its side (at both sides, centred); the first line stands at the
+// top of the contents.
 QRect WholeLineLabel::textArea() const {
     QRect area = contentsRect();
     int indent = this->indent();
     if (indent < 0 && frameWidth() > 0)
         indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
     if (indent > 0) {
-        if (alignment() & Qt::AlignLeft)
+        if (alignment() & (Qt::AlignLeft | Qt::AlignHCenter))
             area.setLeft(area.left() + indent);
-        if (alignment() & Qt::AlignRight)
+        if (alignment() & (Qt::AlignRight | Qt::AlignHCenter))
             area.setRight(area.right() - indent);
     }
     return area;
@@ -80,6 +81,10 @@ QRect WholeLineLabel::textArea() const {
 // The caption as the label's font sets it in `area`, decided once for
 // this text, font and size.
 const TextFit &WholeLineLabel::laidOut(const QRect &area) {
+    // A text written after the window was built (a result) fits by the
+    // same rule as the one it was built with.
+    if (text() != fitText_ && isVisible())
+        squeezeToFit();
     if (!fit_.layout || fitText_ != text() || fitFont_ != font() || fitSize_ != area.size()) {
         fit_ = fitText(font(), text(), area.size(),
                        wordWrap() ? Fitting::WrappedLines : Fitting::EachLine, 1);
