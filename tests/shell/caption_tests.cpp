@@ -1,3 +1,4 @@
+#include "support/each_page.h"
 #include "support/window_test.h"
 
 #include "shell/widgets/whole_line_label.h"
@@ -7,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTest>
 #include <QTextLayout>
 #include <cmath>
@@ -187,17 +187,12 @@ void CaptionTests::noLabelTextIsCutAtItsEdges() {
     QFETCH(QString, form);
     DesignedWindow *w = openWindow(qPrintable(form));
     QVERIFY(w);
-    auto *tabs = w->findChild<QTabWidget *>();
-    for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
-        if (tabs) {
-            tabs->setCurrentIndex(tab);
-            settle();
-        }
+    test::onEachPage(w, [&] {
         for (QLabel *label : w->findChildren<QLabel *>()) {
             const QString fault = cutText(*label, w->clientArea());
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
-    }
+    });
     w->unload();
 }
 

@@ -1,3 +1,4 @@
+#include "support/each_page.h"
 #include "support/window_test.h"
 
 #include "shell/colours.h"
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
-#include <QTabWidget>
 #include <QTest>
 
 using namespace tavelin;
@@ -160,19 +160,14 @@ void LooksTests::everyBorderIsWholeLinesAtTwiceTheScale() {
     QFETCH(QString, form);
     DesignedWindow *w = openAnyWindow(form);
     QVERIFY(w);
-    auto *tabs = w->findChild<QTabWidget *>();
-    for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
-        if (tabs) {
-            tabs->setCurrentIndex(tab);
-            settle();
-        }
+    test::onEachPage(w, [&] {
         for (QWidget *control : w->clientArea()->findChildren<QWidget *>()) {
             if (!control->isVisible())
                 continue;
             const QString fault = borderFault(control);
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
-    }
+    });
 }
 
 void LooksTests::textsAligningByBlanks_data() {
