@@ -120,12 +120,12 @@ void ExerciseEnergyWindowTests::nameBoxesHoldTheActivitiesLevelWithTheirFigures(
             const std::optional<ShownCaption> shown = shownCaption(*figure);
             QVERIFY(shown && shown->fit.lineCount == 1);
             const QTextLine value = shown->fit.layout->lineAt(0);
-            const qreal figureBaseline = figure->mapTo(w, QPoint(0, 0)).y() + shown->area.top() +
-                                         value.y() + value.ascent();
+            const qreal figureBaseline =
+                figure->mapTo(w, QPoint(0, 0)).y() + shown->area.top() + value.y() + value.ascent();
             QVERIFY2(std::abs(nameBaseline - figureBaseline) < 0.01,
-                     qPrintable(lines[row] + QStringLiteral(": %1 against %2")
-                                                 .arg(nameBaseline)
-                                                 .arg(figureBaseline)));
+                     qPrintable(
+                         lines[row] +
+                         QStringLiteral(": %1 against %2").arg(nameBaseline).arg(figureBaseline)));
         }
     }
     QVERIFY(textOf(w, "Text2").contains(QStringLiteral("\nWeight Training\t\nWrestling\n")));

@@ -44,8 +44,8 @@ void WholeLineLabel::paintEvent(QPaintEvent *) {
     QStyleOption option;
     option.initFrom(this);
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-    drawCaption(painter, shown, area.topLeft() + QPoint(0, dropIntoView(shown, area)),
-                area.width(), alignment());
+    drawCaption(painter, shown, area.topLeft() + QPoint(0, dropIntoView(shown, area)), area.width(),
+                alignment());
 }
 
 // A label may be designed to start above its window's client area; its
