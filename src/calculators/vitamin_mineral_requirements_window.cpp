@@ -143,19 +143,6 @@ WindowDesign makeDesign() {
     return design;
 }
 
-// A unit and its footnote mark stay on one line and in full view: where the
-// face draws them wider than the label, the blank between them narrows.
-void keepOnOneLine(QLabel *unit) {
-    unit->setWordWrap(false);
-    QFont font = unit->font();
-    const QFontMetrics metrics(font);
-    const int overflow = metrics.tightBoundingRect(unit->text()).right() + 1 - unit->width();
-    if (overflow <= 0)
-        return;
-    font.setWordSpacing(-std::min(overflow, metrics.horizontalAdvance(QLatin1Char(' '))));
-    unit->setFont(font);
-}
-
 // The footnote explains one marked unit a line, as the designed face set it;
 // the narrower stand-in face would pull the second unit up onto the first
 // line, away from its mark. Narrowing the room to the longer of the two lines
@@ -189,7 +176,6 @@ public:
         : DesignedWindow(vitaminMineralRequirementsDesign(), parent) {
         for (std::size_t i = 0; i < kRequirementTextCount; ++i) {
             values_[i] = bind<QLabel>(kRows[i].valueLabel);
-            keepOnOneLine(bind<QLabel>(kRows[i].unitLabel));
         }
         breakFootnoteAtItsMarks(bind<QLabel>("Label59"));
         onClick(bind<QPushButton>("Command1"),

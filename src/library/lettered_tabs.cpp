@@ -36,8 +36,9 @@ void drawRaisedEdges(QPainter &p, const QRect &r, bool bottom) {
 
 // A tab with its top corners cut, as a 3-D tab control draws it. A joined tab's
 // last row lies on its page's top edge: it opens the page there, so only its
-// left edge goes on down to meet the page's light edge.
-void drawTab(QPainter &p, const QRect &r, const QColor &face, bool joined) {
+// left edge goes on down to meet the page's light edge; at the end of the row
+// its right edge goes on down into the page's right edge.
+void drawTab(QPainter &p, const QRect &r, const QColor &face, bool joined, bool endsRow = false) {
     const int l = r.left();
     const int t = r.top();
     const int w = r.width();
@@ -50,8 +51,12 @@ void drawTab(QPainter &p, const QRect &r, const QColor &face, bool joined) {
     p.fillRect(r.right() - 1, t + 1, 1, 1, kDarkShadow);
     p.fillRect(r.right(), t + 2, 1, h - 2, kDarkShadow);
     p.fillRect(r.right() - 1, t + 2, 1, h - 2, kShadow);
-    if (joined)
+    if (joined && endsRow) {
+        p.fillRect(r.right() - 1, r.bottom(), 1, 1, kShadow);
+        p.fillRect(r.right(), r.bottom(), 1, 1, kDarkShadow);
+    } else if (joined) {
         p.fillRect(r.right() - 1, r.bottom(), 2, 1, kHighlight);
+    }
 }
 
 // A page: its colour, and the raised frame below the tab rows.
@@ -110,7 +115,7 @@ protected:
         // opens into its page: it covers the page's top edge below it.
         QRect r = tabs_->tabRect(current).adjusted(-2, -2, 2, kPageEdge);
         r = r.intersected(rect()); // keep its edges in sight at the ends of a row
-        drawTab(p, r, tabColour(current), true);
+        drawTab(p, r, tabColour(current), true, r.right() == rect().right());
         drawCaption(p, r.adjusted(0, 0, 0, -kPageEdge), current, hasFocus());
     }
 

@@ -97,7 +97,7 @@ template <class Box> void setUpMultiLine(Box *box, const ControlDesign &c) {
     box->setVerticalScrollBarPolicy(c.verticalScrollBar ? Qt::ScrollBarAlwaysOn
                                                         : Qt::ScrollBarAlwaysOff);
     box->setTabChangesFocus(true);
-    box->setFrameShape(bordered ? QFrame::StyledPanel : QFrame::NoFrame);
+    box->setFrameStyle(bordered ? QFrame::StyledPanel | QFrame::Plain : QFrame::NoFrame);
     if (c.alignment != Align::Left) {
         QTextOption option = box->document()->defaultTextOption();
         option.setAlignment(horizontal(c.alignment));
@@ -148,7 +148,7 @@ QWidget *makeLabel(const ControlDesign &c, QWidget *parent) {
     label->setAlignment(horizontal(c.alignment) | Qt::AlignTop);
     label->setText(c.content.empty() ? designText(c) : designContent(c, parent));
     if (c.edge == Edge::FixedSingle)
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     applyColours(label, c, QPalette::Window, QPalette::WindowText);
     return label;
 }
@@ -172,7 +172,7 @@ QWidget *makePicture(const ControlDesign &c, QWidget *parent) {
         image->setPixmap(
             designPicture(c, c.picture, parent, c.stretch ? pixelRect(c).size() : QSize()));
     if (c.edge == Edge::FixedSingle)
-        image->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        image->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     return image;
 }
 

@@ -3,6 +3,7 @@
 #include "calculators/exercise_energy.h"
 #include "data/content_table.h"
 #include "shell/line_control.h"
+#include "shell/widgets/whole_line_label.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextLayout>
 
 using namespace tavelin;
 
@@ -88,9 +90,10 @@ void ExerciseEnergyWindowTests::opensFromItsMenuCommandWithEverythingEmpty() {
 }
 
 // Each name box holds its list a line, in table order, and each row's figures
-// stand level with its line; the boxes can be edited but are no tab stops.
+// stand on its line's baseline; the boxes can be edited but are no tab stops.
 void ExerciseEnergyWindowTests::nameBoxesHoldTheActivitiesLevelWithTheirFigures() {
     DesignedWindow *w = open();
+    press(w, QStringLiteral("80"), {QStringLiteral("Option1"), QStringLiteral("Option3")});
     const auto table = ActivityEnergyTable();
     struct Box {
         const char *name;
@@ -109,10 +112,20 @@ void ExerciseEnergyWindowTests::nameBoxesHoldTheActivitiesLevelWithTheirFigures(
         for (int row = 0; row < 17; ++row, block = block.next()) {
             const Activity &activity = table[std::size_t(box.firstActivity + row)];
             QCOMPARE(lines[row], QString::fromUtf8(activity.line.data(), activity.line.size()));
-            const QRect line = names->cursorRect(QTextCursor(block));
-            const QPoint lineTop = names->viewport()->mapTo(w, line.topLeft());
+            // The name and its figures share one baseline.
+            const QTextLine name = block.layout()->lineAt(0);
+            const qreal nameBaseline = names->viewport()->mapTo(w, QPoint(0, 0)).y() +
+                                       block.layout()->position().y() + name.y() + name.ascent();
             auto *figure = w->findChild<QLabel *>(labelName(box.firstLabel + row));
-            QVERIFY(std::abs(figure->mapTo(w, QPoint(0, 0)).y() - lineTop.y()) <= 2);
+            const std::optional<ShownCaption> shown = shownCaption(*figure);
+            QVERIFY(shown && shown->fit.lineCount == 1);
+            const QTextLine value = shown->fit.layout->lineAt(0);
+            const qreal figureBaseline =
+                figure->mapTo(w, QPoint(0, 0)).y() + shown->area.top() + value.y() + value.ascent();
+            QVERIFY2(std::abs(nameBaseline - figureBaseline) < 0.01,
+                     qPrintable(
+                         lines[row] +
+                         QStringLiteral(": %1 against %2").arg(nameBaseline).arg(figureBaseline)));
         }
     }
     QVERIFY(textOf(w, "Text2").contains(QStringLiteral("\nWeight Training\t\nWrestling\n")));

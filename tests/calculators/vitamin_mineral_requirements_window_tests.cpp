@@ -3,6 +3,7 @@
 #include "calculators/vitamin_mineral_requirements.h"
 #include "shell/control_text.h"
 #include "shell/fonts.h"
+#include "shell/widgets/whole_line_label.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -181,7 +182,10 @@ void VitaminMineralRequirementsWindowTests::resultRowsAsDesigned() {
     QCOMPARE(unit->geometry(), QRect(px(2400), px(top), px(marked ? 375 : 255), px(255)));
     QCOMPARE(unit->font().pointSizeF(), 8.25);
     // On one line, every mark visible.
-    QVERIFY(!unit->wordWrap());
+    const std::optional<ShownCaption> shown = shownCaption(*unit);
+    QVERIFY(shown);
+    QCOMPARE(shown->fit.lineCount, 1);
+    QVERIFY2(shown->fit.showsWhole(), r.unit);
     QVERIFY2(QFontMetrics(unit->font()).tightBoundingRect(unitText).right() < unit->width(),
              r.unit);
 }

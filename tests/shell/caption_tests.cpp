@@ -1,3 +1,4 @@
+#include "support/each_page.h"
 #include "support/window_test.h"
 
 #include "shell/widgets/whole_line_label.h"
@@ -7,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTest>
 #include <QTextLayout>
 #include <cmath>
@@ -16,10 +16,28 @@ using namespace tavelin;
 
 namespace {
 
+// The ink of line `i` of a label's caption, in the coordinates of `client`.
+QRectF lineInk(QLabel &label, const ShownCaption &shown, int i, const QWidget *client) {
+    const QTextLine line = shown.fit.layout->lineAt(i);
+    // Blanks ending a line have no ink, but would widen the measure.
+    QString text = label.text().mid(line.textStart(), line.textLength());
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    qreal x = 0;
+    if (label.alignment() & Qt::AlignRight)
+        x = shown.area.width() - line.horizontalAdvance();
+    else if (label.alignment() & Qt::AlignHCenter)
+        x = (shown.area.width() - line.horizontalAdvance()) / 2;
+    const QPointF baseline(shown.area.left() + x, shown.area.top() + line.y() + line.ascent());
+    return QFontMetricsF(label.font())
+        .tightBoundingRect(text)
+        .translated(baseline + label.mapTo(client, QPoint(0, 0)));
+}
+
 // Every line a label shows lies whole within the label, descenders included,
-// and none runs past its sides; lines are left out only where the height has
-// no room for them. Returns what is wrong, or nothing.
-QString cutText(QLabel &label) {
+// and none runs past its sides or its window's edges; lines are left out only
+// where the height has no room for them. Returns what is wrong, or nothing.
+QString cutText(QLabel &label, const QWidget *client) {
     if (!label.isVisible() || label.text().isEmpty() || label.property("tableColumn").toBool())
         return {};
     const std::optional<ShownCaption> shown = shownCaption(label);
@@ -36,6 +54,10 @@ QString cutText(QLabel &label) {
         const QString text = label.text().mid(line.textStart(), line.textLength());
         if (line.naturalTextWidth() > area.width() + 0.5)
             return QStringLiteral("cut at the side: ") + what;
+        const QRectF ink = lineInk(label, *shown, i, client);
+        // Ink wholly outside the window is out of sight by design, not cut.
+        if (ink.intersects(client->rect()) && !QRectF(client->rect()).contains(ink))
+            return QStringLiteral("line %1 cut by the window's edge: ").arg(i + 1) + what;
         const qreal top = area.top() + line.y();
         const qreal bottom = top + line.ascent() + line.descent();
         if (fit.shownLines == 1 && bottom > area.bottom() + 1) {
@@ -160,22 +182,17 @@ void CaptionTests::noLabelTextIsCutAtItsEdges() {
     QFETCH(WindowId, form);
     DesignedWindow *w = openWindow(form);
     QVERIFY(w);
-    auto *tabs = w->findChild<QTabWidget *>();
-    for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
-        if (tabs) {
-            tabs->setCurrentIndex(tab);
-            settle();
-        }
+    test::onEachPage(w, [&] {
         for (QLabel *label : w->findChildren<QLabel *>()) {
-            const QString fault = cutText(*label);
+            const QString fault = cutText(*label, w->clientArea());
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
-    }
+    });
     w->unload();
 }
 
 // The values of the requirements window come into short bordered labels,
-// one line each, at the top of the label as designed.
+// one line each, at the top of the label as designed, clear of the borders.
 void CaptionTests::resultsAreNotCutInTheirBorderedLabels() {
     DesignedWindow *w = openWindow(WindowId::VitaminMineralRequirements);
     QVERIFY(w);
@@ -192,8 +209,12 @@ void CaptionTests::resultsAreNotCutInTheirBorderedLabels() {
     QCOMPARE(shown->fit.layout->lineAt(0).y(), 0.0);
     QCOMPARE(shown->area.top(), value->frameWidth());
     for (QLabel *label : w->findChildren<QLabel *>()) {
-        const QString fault = cutText(*label);
+        const QString fault = cutText(*label, w->clientArea());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // Results are fitted as they are written, as captions are when the
+        // window is built: the widest keep clear of their borders.
+        if (label->frameWidth() > 0 && !label->text().isEmpty())
+            QVERIFY2(shownCaption(*label)->fit.showsWhole(), qPrintable(label->text()));
     }
     w->unload();
 }

@@ -1,3 +1,4 @@
+#include "support/each_page.h"
 #include "support/window_test.h"
 
 #include "shell/colours.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
@@ -43,6 +45,55 @@ QImage drawnAt(QWidget &widget, qreal ratio) {
     return image;
 }
 
+// How many pixels wide the border `control` draws along each side; 0 for none.
+int borderWidth(QWidget *control) {
+    if (auto *box = qobject_cast<QLineEdit *>(control))
+        return box->hasFrame() ? 1 : 0;
+    if (auto *frame = qobject_cast<QFrame *>(control))
+        return frame->frameShape() == QFrame::NoFrame ? 0 : frame->frameWidth();
+    return 0;
+}
+
+// At twice the scale each line of a border is the line drawn at 1x, two
+// device pixels thick, whole on every side: no hairline, nothing from
+// inside showing through. Judged across the middle of each side. Returns
+// what is wrong, or nothing.
+QString borderFault(QWidget *control) {
+    const int lines = borderWidth(control);
+    if (lines == 0 || control->width() <= 2 * lines || control->height() <= 2 * lines)
+        return {};
+    const QImage once = drawnAt(*control, 1);
+    const QImage twice = drawnAt(*control, 2);
+    const int w = control->width();
+    const int h = control->height();
+    struct Side {
+        const char *name;
+        QPoint start; // the outermost pixel at 1x, across the middle of the side
+        QPoint inward;
+    };
+    const Side sides[] = {{"left", {0, h / 2}, {1, 0}},
+                          {"right", {w - 1, h / 2}, {-1, 0}},
+                          {"top", {w / 2, 0}, {0, 1}},
+                          {"bottom", {w / 2, h - 1}, {0, -1}}};
+    for (const Side &side : sides) {
+        for (int k = 0; k < lines; ++k) {
+            const QPoint at = side.start + k * side.inward;
+            const QColor line = once.pixelColor(at);
+            // The two device pixels that pixel covers across the side.
+            const QPoint step(std::abs(side.inward.x()), std::abs(side.inward.y()));
+            const QColor first = twice.pixelColor(2 * at);
+            const QColor second = twice.pixelColor(2 * at + step);
+            if (first != line || second != line)
+                return control->objectName() +
+                       QStringLiteral(": %1 border line %2 is %3 at 1x, %4 and %5 at 2x")
+                           .arg(QLatin1String(side.name))
+                           .arg(k + 1)
+                           .arg(line.name(), first.name(), second.name());
+        }
+    }
+    return {};
+}
+
 // Two blanks as `font` lays them out between letters.
 qreal twoBlanks(const QFont &font) {
     const QFontMetricsF metrics(font);
@@ -61,6 +112,8 @@ private slots:
 
     void defaultOutlineOnlyWhereEnterPressesTheButton();
     void tableRuleAtTwiceTheScaleIsTheSameRuleTwiceAsThick();
+    void everyBorderIsWholeLinesAtTwiceTheScale_data() { addEveryWindowRow(); }
+    void everyBorderIsWholeLinesAtTwiceTheScale();
     void textsAligningByBlanks_data();
     void textsAligningByBlanks();
     void blanksAreAtLeastAsWideAsTheDesignFacesBlank_data();
@@ -101,6 +154,20 @@ void LooksTests::tableRuleAtTwiceTheScaleIsTheSameRuleTwiceAsThick() {
     const int y = twipsToPixels(300);
     QCOMPARE(once.pixelColor(20, y - 1), QColor(0x80, 0x80, 0x80));
     QCOMPARE(once.pixelColor(20, y), QColor(Qt::white));
+}
+
+void LooksTests::everyBorderIsWholeLinesAtTwiceTheScale() {
+    QFETCH(QString, form);
+    DesignedWindow *w = openAnyWindow(form);
+    QVERIFY(w);
+    test::onEachPage(w, [&] {
+        for (QWidget *control : w->clientArea()->findChildren<QWidget *>()) {
+            if (!control->isVisible())
+                continue;
+            const QString fault = borderFault(control);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+    });
 }
 
 void LooksTests::textsAligningByBlanks_data() {

@@ -1,14 +1,19 @@
 #include "shell/widgets/whole_line_label.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTextLayout>
+#include <cmath>
 #include <utility>
 
 namespace tavelin {
 
 ShownCaption WholeLineLabel::shown() {
-    return {.fit = laidOut(textArea()), .area = textArea()};
+    const QRect area = textArea();
+    const TextFit &fit = laidOut(area);
+    return {.fit = fit, .area = area.translated(0, dropIntoView(fit, area))};
 }
 
 void WholeLineLabel::resizeEvent(QResizeEvent *event) {
@@ -39,20 +44,35 @@ void WholeLineLabel::paintEvent(QPaintEvent *) {
     QStyleOption option;
     option.initFrom(this);
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-    drawCaption(painter, shown, area.topLeft(), area.width(), alignment());
+    drawCaption(painter, shown, area.topLeft() + QPoint(0, dropIntoView(shown, area)), area.width(),
+                alignment());
+}
+
+// A label may be designed to start above its window's client area; its
+// first line comes down as far as its letters need to show whole there, a
+// pixel clear of the edge (the ink measured here is that of the 1x glyphs).
+int WholeLineLabel::dropIntoView(const TextFit &fit, const QRect &area) const {
+    if (y() >= 0 || fit.shownLines == 0 || !fit.layout)
+        return 0;
+    const QTextLine line = fit.layout->lineAt(0);
+    const QString first = text().mid(line.textStart(), line.textLength());
+    const qreal inkTop = y() + area.top() + line.y() + line.ascent() +
+                         QFontMetricsF(font()).tightBoundingRect(first).top();
+    return inkTop < 1 ? int(std::ceil(1 - inkTop)) : 0;
 }
 
 // Where the text goes: the contents, less the indent a framed label
-// keeps at its side; the first line stands at the top of the contents.
+// keeps at its side (at both sides, centred); the first line stands at the
+// top of the contents.
 QRect WholeLineLabel::textArea() const {
     QRect area = contentsRect();
     int indent = this->indent();
     if (indent < 0 && frameWidth() > 0)
         indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
     if (indent > 0) {
-        if (alignment() & Qt::AlignLeft)
+        if (alignment() & (Qt::AlignLeft | Qt::AlignHCenter))
             area.setLeft(area.left() + indent);
-        if (alignment() & Qt::AlignRight)
+        if (alignment() & (Qt::AlignRight | Qt::AlignHCenter))
             area.setRight(area.right() - indent);
     }
     return area;
@@ -61,6 +81,10 @@ QRect WholeLineLabel::textArea() const {
 // The caption as the label's font sets it in `area`, decided once for
 // this text, font and size.
 const TextFit &WholeLineLabel::laidOut(const QRect &area) {
+    // A text written after the window was built (a result) fits by the
+    // same rule as the one it was built with.
+    if (text() != fitText_ && isVisible())
+        squeezeToFit();
     if (!fit_.layout || fitText_ != text() || fitFont_ != font() || fitSize_ != area.size()) {
         fit_ = fitText(font(), text(), area.size(),
                        wordWrap() ? Fitting::WrappedLines : Fitting::EachLine, 1);

@@ -12,7 +12,7 @@
 namespace tavelin {
 
 // How a label built here shows its caption at its present size and font,
-// and the area of the label its lines are set in.
+// and the area of the label its lines are set in (where they are drawn).
 struct ShownCaption {
     TextFit fit;
     QRect area;
@@ -35,6 +35,7 @@ protected:
 
 private:
     QRect textArea() const;
+    int dropIntoView(const TextFit &fit, const QRect &area) const;
     const TextFit &laidOut(const QRect &area);
     void fit();
     void squeezeToFit();
