@@ -157,7 +157,7 @@ void LooksTests::tableRuleAtTwiceTheScaleIsTheSameRuleTwiceAsThick() {
 }
 
 void LooksTests::everyBorderIsWholeLinesAtTwiceTheScale() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     DesignedWindow *w = openAnyWindow(form);
     QVERIFY(w);
     test::onEachPage(w, [&] {

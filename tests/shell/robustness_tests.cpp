@@ -152,7 +152,7 @@ void RobustnessTests::anyTextInEveryBoxThenEveryButton() {
 // the choice to anywhere in or just beyond the window; then a drag from no
 // choice at all. The same moves at every run.
 void RobustnessTests::dragsInAndOutOfEveryBox() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     QPointer<DesignedWindow> w = openAnyWindow(form);
     QVERIFY(w);
     QRandomGenerator random(26);
@@ -182,7 +182,7 @@ void RobustnessTests::dragsInAndOutOfEveryBox() {
 // 10,000 characters pasted with the keys into every box: a locked box keeps
 // its text, and every button still ends without a crash.
 void RobustnessTests::longPasteIntoEveryBox() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     QPointer<DesignedWindow> w = openAnyWindow(form);
     QVERIFY(w);
     QRandomGenerator random(26);
@@ -205,7 +205,7 @@ void RobustnessTests::longPasteIntoEveryBox() {
 // Alt+F4, which the window manager turns into a close request. The release
 // comes after the window has gone.
 void RobustnessTests::closedByKeysWhileAButtonIsHeld() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     QList<QWidget *> (*const pickers[])(QWidget *) = {
         [](QWidget *window) {
             QList<QWidget *> buttons;

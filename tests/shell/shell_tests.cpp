@@ -283,7 +283,7 @@ void ShellTests::closedWindowIsBuiltAfreshAtTheNextOpening() {
 // button's handler runs such a loop: the window goes only after the loop
 // and the handler have returned, never under them.
 void ShellTests::windowClosedInsideANestedLoopOutlivesTheLoop() {
-    QPointer<DesignedWindow> w = openFromMenu("bmr", "Form54");
+    QPointer<DesignedWindow> w = openFromMenu("bmr", WindowId::BasalMetabolicRate);
     QVERIFY(w);
     QPointer<QPushButton> button = w->findChild<QPushButton *>();
     QVERIFY(button);
@@ -300,20 +300,20 @@ void ShellTests::windowClosedInsideANestedLoopOutlivesTheLoop() {
     button->click();
     QVERIFY(aliveAfterLoop);
     QTRY_VERIFY(!w);
-    QVERIFY(!window("Form54"));
+    QVERIFY(!window(WindowId::BasalMetabolicRate));
 }
 
 void ShellTests::pressInChosenTextStartsANewChoice_data() {
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<QString>("box");
-    QTest::newRow("plain box (food table)") << "Form57" << "Text1";
-    QTest::newRow("box of stepped lines (exercise names)") << "Form82" << "Text1";
+    QTest::newRow("plain box (food table)") << WindowId::CalciumFoods << "Text1";
+    QTest::newRow("box of stepped lines (exercise names)") << WindowId::ExerciseEnergy << "Text1";
 }
 
 // A multi-line box starts no text drag: a press inside the chosen text and
 // a move choose afresh from the press, as a press outside it would.
 void ShellTests::pressInChosenTextStartsANewChoice() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     QFETCH(QString, box);
     DesignedWindow *w = openAnyWindow(form);
     QVERIFY(w);

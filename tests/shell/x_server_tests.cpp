@@ -95,7 +95,7 @@ private slots:
 };
 
 void XServerTests::dragPastTheEdgeThenClose_data() {
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<WindowId>("form");
     QTest::addColumn<bool>("closeWhileHeld");
     QTest::addColumn<bool>("withSelection");
     const QList<std::tuple<const char *, bool, bool>> ways{
@@ -104,14 +104,14 @@ void XServerTests::dragPastTheEdgeThenClose_data() {
         {"no selection, closed while held", true, false},
     };
     for (const WindowSettings &settings : allWindowSettings()) {
-        const QString form = toQString(settings.name());
         for (const auto &[way, whileHeld, selection] : ways)
-            QTest::newRow(qPrintable(form + ", " + way)) << form << whileHeld << selection;
+            QTest::newRow(qPrintable(nameOf(settings.id) + ", " + way))
+                << settings.id << whileHeld << selection;
     }
 }
 
 void XServerTests::dragPastTheEdgeThenClose() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     QFETCH(bool, closeWhileHeld);
     QFETCH(bool, withSelection);
     // A window closes for good, so it is opened afresh for each of its boxes.
@@ -172,18 +172,18 @@ void XServerTests::dragPastTheEdgeThenClose() {
 // blocks it, and the user faces a window that takes no input. The Quit
 // dialog alone stands apart: the main window may cover it.
 void XServerTests::windowStaysAboveItsOpener() {
-    QFETCH(QString, form);
+    QFETCH(WindowId, form);
     QPointer<DesignedWindow> w = openAnyWindow(form);
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    const bool standsApart = form.toStdString() == windowName(WindowId::Quit);
+    const bool standsApart = form == WindowId::Quit;
     QCOMPARE(transientFor(w), standsApart ? WId(0) : mainWindow()->winId());
     w->unload();
     settle();
 }
 
 void XServerTests::windowOpenedFromTheQuizStaysAboveTheQuiz() {
-    QPointer<DesignedWindow> quiz = openAnyWindow(toQString(windowName(WindowId::Quiz)));
+    QPointer<DesignedWindow> quiz = openAnyWindow(WindowId::Quiz);
     QVERIFY(quiz);
     QPointer<DesignedWindow> about = WindowRegistry::instance().open(WindowId::About, quiz, true);
     QVERIFY(about);
