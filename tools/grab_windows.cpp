@@ -155,6 +155,8 @@ int compare(const QString &before, const QString &after) {
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     setUpApplication(app);
+    // A steady cursor: a blinking one makes the same scene differ between grabs.
+    QApplication::setCursorFlashTime(0);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--compare"))
         return compare(args[2], args[3]);
