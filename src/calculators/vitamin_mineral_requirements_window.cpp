@@ -6,11 +6,9 @@
 #include "shell/colours.h"
 #include "shell/designed_window.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -143,24 +141,6 @@ WindowDesign makeDesign() {
     return design;
 }
 
-// The footnote explains one marked unit a line, as the designed face set it;
-// the narrower stand-in face would pull the second unit up onto the first
-// line, away from its mark. Narrowing the room to the longer of the two lines
-// keeps each unit with its mark.
-void breakFootnoteAtItsMarks(QLabel *note) {
-    const QString text = note->text();
-    const qsizetype second = text.indexOf(QString::fromUtf8(kRows[8].unit));
-    if (second <= 0)
-        return;
-    const QFontMetrics metrics(note->font());
-    const QString secondLine = text.mid(second).section(QStringLiteral("  "), 0, 0);
-    const int room = std::max(metrics.horizontalAdvance(text.left(second).trimmed()),
-                              metrics.horizontalAdvance(secondLine)) +
-                     1;
-    if (room < note->width())
-        note->setContentsMargins(0, 0, note->width() - room, 0);
-}
-
 } // namespace
 
 const WindowDesign &vitaminMineralRequirementsDesign() {
@@ -177,7 +157,6 @@ public:
         for (std::size_t i = 0; i < kRequirementTextCount; ++i) {
             values_[i] = bind<QLabel>(kRows[i].valueLabel);
         }
-        breakFootnoteAtItsMarks(bind<QLabel>("Label59"));
         onClick(bind<QPushButton>("Command1"),
                 &VitaminMineralRequirementsWindow::CalculateRequirements);
         onClick(bind<QPushButton>("Command2"),

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QKeyEvent>
-#include <QList>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStackedWidget>
@@ -93,27 +92,20 @@ protected:
         QPainter p(this);
         const int current = tabs_->currentIndex();
         // The other tabs stand behind the current one, a little lower and
-        // darker; each reaches down under the row in front of it. Rows are
-        // painted from the back so the front row covers those ends.
-        QList<int> behind;
-        for (int i = 0; i < tabs_->count(); ++i)
-            if (i != current)
-                behind.append(i);
-        std::stable_sort(behind.begin(), behind.end(), [this](int a, int b) {
-            return tabs_->tabRect(a).top() < tabs_->tabRect(b).top();
-        });
-        const int frontTop = (tabs_->rowCount() - 1) * tabs_->rowHeight();
-        for (int i : behind) {
+        // darker, each in its own row, so that the current tab can stand up
+        // into the space above its row without shortening the tab above it.
+        for (int i = 0; i < tabs_->count(); ++i) {
+            if (i == current)
+                continue;
             const QRect r = tabs_->tabRect(i).adjusted(0, 2, 0, 0);
-            const int tucked = r.bottom() < frontTop ? 2 : 0;
-            drawTab(p, r.adjusted(0, 0, 0, tucked), tabColour(i).darker(108), false);
+            drawTab(p, r, tabColour(i).darker(108), false);
             drawCaption(p, r, i, false);
         }
         if (current < 0)
             return;
         // The current tab stands higher and wider, over its neighbours, and
         // opens into its page: it covers the page's top edge below it.
-        QRect r = tabs_->tabRect(current).adjusted(-2, -2, 2, kPageEdge);
+        QRect r = tabs_->tabRect(current).adjusted(-2, 0, 2, kPageEdge);
         r = r.intersected(rect()); // keep its edges in sight at the ends of a row
         drawTab(p, r, tabColour(current), true, r.right() == rect().right());
         drawCaption(p, r.adjusted(0, 0, 0, -kPageEdge), current, hasFocus());

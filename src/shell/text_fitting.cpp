@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -45,10 +46,21 @@ qreal clearance(const QString &text) {
 // Measurements in fractions of a pixel may fall a hair either way.
 constexpr qreal kSlack = 0.01;
 
+// A key explains marked units, each a unit followed by a degree sign and a
+// superscript or prime ("mg °²"), one entry a line: each marked unit after the
+// first starts a line, whatever the face's width leaves room for.
+void breakBeforeMarkedUnits(QString &text) {
+    static const QRegularExpression markedUnit(
+        QStringLiteral("(?<=\\S) (?=\\S+ \u00B0[\u00B9\u00B2\u00B3\u2070-\u2079'\u2032])"));
+    for (auto it = markedUnit.globalMatch(text); it.hasNext();)
+        text[it.next().capturedStart()] = QChar::LineSeparator;
+}
+
 // The text as QPainter::drawText prepares it: line breaks become line
 // separators, carriage returns blanks.
 QString layoutText(const QString &text) {
     QString prepared = text;
+    breakBeforeMarkedUnits(prepared);
     for (QChar &c : prepared) {
         if (c == QLatin1Char('\n'))
             c = QChar::LineSeparator;

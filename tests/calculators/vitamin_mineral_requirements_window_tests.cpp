@@ -245,15 +245,15 @@ void VitaminMineralRequirementsWindowTests::footnoteFitsItsLabel() {
 }
 
 void VitaminMineralRequirementsWindowTests::footnoteExplainsOneMarkALine() {
-    auto *label = qobject_cast<QLabel *>(control(open(), "Label59"));
-    QTextLayout layout(label->text(), label->font());
+    auto *label = dynamic_cast<WholeLineLabel *>(control(open(), "Label59"));
+    QVERIFY(label);
+    const TextFit fit = label->shown().fit;
+    QVERIFY(fit.layout);
     QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(label->contentsRect().width());
+    for (int i = 0; i < fit.shownLines; ++i) {
+        const QTextLine line = fit.layout->lineAt(i);
         lines << label->text().mid(line.textStart(), line.textLength()).trimmed();
     }
-    layout.endLayout();
     QCOMPARE(lines, (QStringList{"µg °'  = microgram retinol equivalents",
                                  "mg °² = milligram alpha tocopherol", "equivalents."}));
 }

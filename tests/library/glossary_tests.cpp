@@ -67,6 +67,8 @@ private slots:
     void reopeningShowsFAgain();
     void keysMoveBetweenTabs_data();
     void keysMoveBetweenTabs();
+    void theCurrentTabLeavesTheTabAboveWhole_data();
+    void theCurrentTabLeavesTheTabAboveWhole();
     void serveFrameNamesTheFiveGroups();
     void everyTextFitsItsLabel();
     void definitionsAgreeWithTheProgramsFigures_data();
@@ -219,6 +221,35 @@ void GlossaryTests::keysMoveBetweenTabs() {
     tabs->tabRows()->setFocus();
     QTest::keyClick(tabs->tabRows(), Qt::Key(key), modifiers);
     QCOMPARE(tabs->tabText(tabs->currentIndex()), shown);
+}
+
+void GlossaryTests::theCurrentTabLeavesTheTabAboveWhole_data() {
+    QTest::addColumn<QString>("current");
+    for (const char *letter : {"A", "F", "M", "N", "S", "Z"})
+        QTest::newRow(letter) << QString::fromLatin1(letter);
+}
+
+// The tab behind the current one shows as much of itself as every other tab
+// of its row: down its left side, away from the caption, the pixels match
+// those of a tab two columns over.
+void GlossaryTests::theCurrentTabLeavesTheTabAboveWhole() {
+    QFETCH(QString, current);
+    LetteredTabs *tabs = tabsOf(openFromMenu("gloss", WindowId::Glossary));
+    QVERIFY(tabs);
+    int index = 0;
+    while (index < tabs->count() && tabs->tabText(index) != current)
+        ++index;
+    QVERIFY(index < tabs->count());
+    clickTab(tabs, index);
+    const int perRow = tabs->tabsPerRow();
+    const int above = (index + perRow) % (2 * perRow);
+    const int other = (above % perRow + 2) % perRow + above / perRow * perRow;
+    const QImage rows = tabs->tabRows()->grab().toImage();
+    const int frontTop = tabs->tabRect(index).top();
+    const int x = tabs->tabRect(above).left() + 4;
+    const int otherX = tabs->tabRect(other).left() + 4;
+    for (int y = 0; y < frontTop; ++y)
+        QVERIFY2(rows.pixel(x, y) == rows.pixel(otherX, y), qPrintable(QString::number(y)));
 }
 
 void GlossaryTests::serveFrameNamesTheFiveGroups() {

@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
@@ -112,6 +113,8 @@ private slots:
 
     void defaultOutlineOnlyWhereEnterPressesTheButton();
     void tableRuleAtTwiceTheScaleIsTheSameRuleTwiceAsThick();
+    void menuBarFootAtTwiceTheScaleIsTheSameFootTwiceAsBig_data();
+    void menuBarFootAtTwiceTheScaleIsTheSameFootTwiceAsBig();
     void everyBorderIsWholeLinesAtTwiceTheScale_data() { addEveryWindowRow(); }
     void everyBorderIsWholeLinesAtTwiceTheScale();
     void textsAligningByBlanks_data();
@@ -154,6 +157,29 @@ void LooksTests::tableRuleAtTwiceTheScaleIsTheSameRuleTwiceAsThick() {
     const int y = twipsToPixels(300);
     QCOMPARE(once.pixelColor(20, y - 1), QColor(0x80, 0x80, 0x80));
     QCOMPARE(once.pixelColor(20, y), QColor(Qt::white));
+}
+
+void LooksTests::menuBarFootAtTwiceTheScaleIsTheSameFootTwiceAsBig_data() {
+    QTest::addColumn<bool>("quiz");
+    QTest::newRow("main window") << false;
+    QTest::newRow("Form36") << true;
+}
+
+// The bar's bottom line and the row above it, across titles and the gaps
+// between them: at 2x the 1x rows, each twice as thick, with no break.
+void LooksTests::menuBarFootAtTwiceTheScaleIsTheSameFootTwiceAsBig() {
+    QFETCH(bool, quiz);
+    QWidget *window = quiz ? static_cast<QWidget *>(openAnyWindow(WindowId::Quiz)) : mainWindow();
+    QVERIFY(window);
+    auto *bar = window->findChild<QMenuBar *>();
+    QVERIFY(bar && bar->isVisible());
+    const QImage once = drawnAt(*bar, 1);
+    const QImage twice = drawnAt(*bar, 2);
+    const QImage foot = once.copy(0, once.height() - 2, once.width(), 2);
+    const QImage doubled =
+        foot.scaled(foot.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QCOMPARE(twice.copy(0, twice.height() - 4, twice.width(), 4), doubled);
+    QVERIFY(foot.pixelColor(0, 1) != foot.pixelColor(0, 0)); // a line there at all
 }
 
 void LooksTests::everyBorderIsWholeLinesAtTwiceTheScale() {

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QTextLayout>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace tavelin;
 
@@ -116,6 +118,37 @@ TEST(TextFitting, ALoneLineTallerThanItsRoomStillShowsAndRises) {
     const QRectF ink = metrics.tightBoundingRect(glyph).translated(0, line.y() + line.ascent());
     EXPECT_GE(ink.top(), -0.5); // it rises no further than its letters allow
 }
+
+// A key sets each marked unit on its own line, however wide the room; a
+// degree sign that marks nothing (a temperature) breaks no line.
+struct KeyCase {
+    const char *text;
+    std::vector<const char *> lines;
+};
+
+class KeyLines : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyLines, EachMarkedUnitStartsALine) {
+    const QString text = QString::fromUtf8(GetParam().text);
+    const TextFit fit = fitText(sans(), text, QSizeF(2000, 200), Fitting::WrappedLines);
+    ASSERT_TRUE(fit.layout);
+    std::vector<std::string> shown;
+    for (int i = 0; i < fit.lineCount; ++i) {
+        const QTextLine line = fit.layout->lineAt(i);
+        shown.push_back(text.mid(line.textStart(), line.textLength()).trimmed().toStdString());
+    }
+    EXPECT_EQ(shown, std::vector<std::string>(GetParam().lines.begin(), GetParam().lines.end()));
+    EXPECT_TRUE(fit.showsWhole());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFitting, KeyLines,
+    testing::Values(
+        KeyCase{"µg °' = microgram retinol equivalents mg °² = milligram alpha tocopherol",
+                {"µg °' = microgram retinol equivalents", "mg °² = milligram alpha tocopherol"}},
+        KeyCase{"a °¹ first b °³ second c °′ third", {"a °¹ first", "b °³ second", "c °′ third"}},
+        KeyCase{"Store below 4 °C and serve at 60 °C", {"Store below 4 °C and serve at 60 °C"}},
+        KeyCase{"a lone mark °", {"a lone mark °"}}));
 
 TEST(TextFitting, TheSameQuestionIsAnsweredOnce) {
     const QSizeF room(150, 60);
