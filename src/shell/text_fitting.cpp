@@ -119,13 +119,8 @@ TextFit fitAt(const QFont &font, const QString &text, QSizeF room, bool wrap) {
         // far as its letters need and the room above them allows.
         QTextLine line = layout.lineAt(0);
         const QString shown = text.mid(line.textStart(), line.textLength());
-        const QRectF ink = QFontMetricsF(font).tightBoundingRect(shown);
-        const qreal inkBottom = line.ascent() + ink.bottom();
-        if (inkBottom > room.height()) {
-            const qreal lift = std::min(std::ceil(inkBottom - room.height()),
-                                        std::floor(std::max<qreal>(0, line.ascent() + ink.top())));
+        if (const int lift = riseIntoRoom(font, shown, line.ascent(), room.height()); lift > 0)
             line.setPosition(QPointF(0, -lift));
-        }
         fit.shownLines = 1;
     }
     // A word wider than the room runs over its edge.
@@ -189,6 +184,14 @@ TextFit fitColumn(const QFont &font, const QString &text, QSizeF room, double na
 }
 
 } // namespace
+
+int riseIntoRoom(const QFont &font, const QString &line, qreal ascent, qreal height) {
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(line);
+    const qreal inkBottom = ascent + ink.bottom();
+    if (inkBottom <= height)
+        return 0;
+    return int(std::min(std::ceil(inkBottom - height), std::floor(std::max<qreal>(0, ascent + ink.top()))));
+}
 
 TextFit fitText(const QFont &font, const QString &text, QSizeF room, Fitting fitting,
                 double narrowest) {

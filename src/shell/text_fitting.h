@@ -52,6 +52,11 @@ struct TextFit {
 TextFit fitText(const QFont &font, const QString &text, QSizeF room, Fitting fitting,
                 double narrowest = kNarrowestCondensing);
 
+// How many whole pixels a line of `line`, set at the top of a room `height`
+// high, rises so that its letters end within the room: no further than its
+// letters leave room above them.
+int riseIntoRoom(const QFont &font, const QString &line, qreal ascent, qreal height);
+
 // Draws the shown lines of a caption with the room's top-left at `origin`,
 // each aligned within `width` as `alignment` says.
 void drawCaption(QPainter &painter, const TextFit &fit, QPointF origin, qreal width,

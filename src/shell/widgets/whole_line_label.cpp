@@ -1,10 +1,13 @@
 #include "shell/widgets/whole_line_label.h"
 
+#include "shell/line_control.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOption>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -13,7 +16,7 @@ namespace tavelin {
 ShownCaption WholeLineLabel::shown() {
     const QRect area = textArea();
     const TextFit &fit = laidOut(area);
-    return {.fit = fit, .area = area.translated(0, dropIntoView(fit, area))};
+    return {.fit = fit, .area = area.translated(0, keepInkClear(fit, area))};
 }
 
 void WholeLineLabel::resizeEvent(QResizeEvent *event) {
@@ -44,21 +47,37 @@ void WholeLineLabel::paintEvent(QPaintEvent *) {
     QStyleOption option;
     option.initFrom(this);
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-    drawCaption(painter, shown, area.topLeft() + QPoint(0, dropIntoView(shown, area)), area.width(),
+    drawCaption(painter, shown, area.topLeft() + QPoint(0, keepInkClear(shown, area)), area.width(),
                 alignment());
 }
 
 // A label may be designed to start above its window's client area; its
 // first line comes down as far as its letters need to show whole there, a
-// pixel clear of the edge (the ink measured here is that of the 1x glyphs).
-int WholeLineLabel::dropIntoView(const TextFit &fit, const QRect &area) const {
-    if (y() >= 0 || fit.shownLines == 0 || !fit.layout)
+// pixel clear of the edge. Elsewhere the last line's letters keep a pixel
+// clear of a rule beneath the label: the caption rises as far as they need
+// and the room above its first line allows. (The ink measured here is that
+// of the 1x glyphs.)
+int WholeLineLabel::keepInkClear(const TextFit &fit, const QRect &area) const {
+    if (fit.shownLines == 0 || !fit.layout)
         return 0;
-    const QTextLine line = fit.layout->lineAt(0);
-    const QString first = text().mid(line.textStart(), line.textLength());
-    const qreal inkTop = y() + area.top() + line.y() + line.ascent() +
-                         QFontMetricsF(font()).tightBoundingRect(first).top();
-    return inkTop < 1 ? int(std::ceil(1 - inkTop)) : 0;
+    const auto inkOf = [&](const QTextLine &line) {
+        const QString shown = text().mid(line.textStart(), line.textLength());
+        return QFontMetricsF(font()).tightBoundingRect(shown);
+    };
+    const QTextLine first = fit.layout->lineAt(0);
+    const qreal inkTop = area.top() + first.y() + first.ascent() + inkOf(first).top();
+    if (y() < 0) {
+        const qreal shownTop = y() + inkTop;
+        return shownTop < 1 ? int(std::ceil(1 - shownTop)) : 0;
+    }
+    const auto rule = ruleBeneath(*this);
+    if (!rule)
+        return 0;
+    const QTextLine last = fit.layout->lineAt(fit.shownLines - 1);
+    const qreal inkBottom = area.top() + last.y() + last.ascent() + inkOf(last).bottom();
+    if (inkBottom <= *rule - 1)
+        return 0;
+    return -int(std::min(std::ceil(inkBottom - (*rule - 1)), std::floor(std::max<qreal>(0, inkTop))));
 }
 
 // Where the text goes: the contents, less the indent a framed label

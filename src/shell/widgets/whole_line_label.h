@@ -35,7 +35,7 @@ protected:
 
 private:
     QRect textArea() const;
-    int dropIntoView(const TextFit &fit, const QRect &area) const;
+    int keepInkClear(const TextFit &fit, const QRect &area) const;
     const TextFit &laidOut(const QRect &area);
     void fit();
     void squeezeToFit();
