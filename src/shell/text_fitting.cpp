@@ -102,18 +102,22 @@ int setLines(QTextLayout &layout, qreal leading, qreal height, bool closedUp) {
     return fitting;
 }
 
-TextFit fitAt(const QFont &font, const QString &text, QSizeF room, bool wrap) {
+TextFit fitAt(const QFont &font, const QString &text, QSizeF room, bool wrap, bool closedUp = false) {
     const Laid laid = layOut(font, text, room.width(), wrap);
     QTextLayout &layout = *laid.layout;
     const qreal leading = QFontMetricsF(font).leading();
     TextFit fit;
     fit.condensing = stretchOf(font) / 100.0;
     fit.lineCount = layout.lineCount();
-    fit.shownLines = setLines(layout, leading, room.height(), false);
-    if (fit.shownLines < fit.lineCount && setLines(layout, leading, room.height(), true) > fit.shownLines)
+    fit.shownLines = setLines(layout, leading, room.height(), closedUp);
+    if (!closedUp && fit.shownLines < fit.lineCount &&
+        setLines(layout, leading, room.height(), true) > fit.shownLines) {
         fit.shownLines = setLines(layout, leading, room.height(), true);
-    else
-        setLines(layout, leading, room.height(), false);
+        fit.closedUp = true;
+    } else {
+        setLines(layout, leading, room.height(), closedUp);
+        fit.closedUp = closedUp;
+    }
     if (fit.shownLines == 0 && fit.lineCount > 0) {
         // A lone line taller than the room still shows, whole: it rises as
         // far as its letters need and the room above them allows.
@@ -131,14 +135,15 @@ TextFit fitAt(const QFont &font, const QString &text, QSizeF room, bool wrap) {
 
 // Captions: the first width, from the font's own down by whole per cents,
 // that shows the text whole.
-TextFit fitCaption(const QFont &font, const QString &text, QSizeF room, double narrowest) {
-    const TextFit asIs = fitAt(font, text, room, true);
+TextFit fitCaption(const QFont &font, const QString &text, QSizeF room, double narrowest,
+                   bool closedUp) {
+    const TextFit asIs = fitAt(font, text, room, true, closedUp);
     if (asIs.showsWhole())
         return asIs;
     QFont narrower = font;
     for (int stretch = stretchOf(font) - 1; stretch >= std::lround(narrowest * 100); --stretch) {
         narrower.setStretch(stretch);
-        TextFit fit = fitAt(narrower, text, room, true);
+        TextFit fit = fitAt(narrower, text, room, true, closedUp);
         if (fit.showsWhole())
             return fit;
     }
@@ -205,7 +210,8 @@ TextFit fitText(const QFont &font, const QString &text, QSizeF room, Fitting fit
     TextFit fit;
     switch (fitting) {
     case Fitting::WrappedLines:
-        fit = fitCaption(font, text, room, narrowest);
+    case Fitting::WrappedLinesClosedUp:
+        fit = fitCaption(font, text, room, narrowest, fitting == Fitting::WrappedLinesClosedUp);
         break;
     case Fitting::EachWord:
         fit = fitWords(font, text, room.width(), narrowest);

@@ -20,6 +20,9 @@ enum class Fitting {
     // A label's caption: wrapped at word boundaries within the room's width,
     // every line whole within its height, words clear of its sides.
     WrappedLines,
+    // The same, its lines closed up as they are where the usual spacing
+    // would cut the last: a caption sharing its rows with one that needs it.
+    WrappedLinesClosedUp,
     // An option button's caption: every word within the room's width.
     EachWord,
     // A table column: one entry a line, every line within the room's width.
@@ -43,6 +46,7 @@ struct TextFit {
     // them; a lone line taller than the room rises within it, as far as its
     // letters leave room above.
     std::shared_ptr<const QTextLayout> layout;
+    bool closedUp = false;
     bool showsWhole() const { return shownLines == lineCount && fitsWidth; }
 };
 

@@ -104,9 +104,11 @@ const TextFit &WholeLineLabel::laidOut(const QRect &area) {
     // same rule as the one it was built with.
     if (text() != fitText_ && isVisible())
         squeezeToFit();
-    if (!fit_.layout || fitText_ != text() || fitFont_ != font() || fitSize_ != area.size()) {
-        fit_ = fitText(font(), text(), area.size(),
-                       wordWrap() ? Fitting::WrappedLines : Fitting::EachLine, 1);
+    const Fitting fitting = wordWrap() ? rowFitting() : Fitting::EachLine;
+    if (!fit_.layout || fitText_ != text() || fitFont_ != font() || fitSize_ != area.size() ||
+        fitFitting_ != fitting) {
+        fit_ = fitText(font(), text(), area.size(), fitting, 1);
+        fitFitting_ = fitting;
         fitText_ = text();
         fitFont_ = font();
         fitSize_ = area.size();
@@ -131,7 +133,8 @@ void WholeLineLabel::squeezeToFit() {
     if (!wordWrap() || text().isEmpty() || area.width() <= 0)
         return;
     const QFont unsqueezed = unsqueezed_.value_or(font());
-    const TextFit fit = fitText(unsqueezed, text(), area.size(), Fitting::WrappedLines);
+    const Fitting fitting = rowFitting();
+    const TextFit fit = fitText(unsqueezed, text(), area.size(), fitting);
     QFont chosen = unsqueezed;
     if (fit.stretch() != (unsqueezed.stretch() == QFont::AnyStretch ? 100 : unsqueezed.stretch()))
         chosen.setStretch(fit.stretch());
@@ -143,9 +146,25 @@ void WholeLineLabel::squeezeToFit() {
     }
     // What was decided is what shows: the paint lays nothing out again.
     fit_ = fit;
+    fitFitting_ = fitting;
     fitText_ = text();
     fitFont_ = font();
     fitSize_ = area.size();
+}
+
+// Labels side by side at one top are the cells of a table row: where one
+// closes its lines up to fit, the others close theirs up too, so that the
+// lines of the row stand level.
+Fitting WholeLineLabel::rowFitting() const {
+    if (!parentWidget())
+        return Fitting::WrappedLines;
+    for (const auto *cell : parentWidget()->findChildren<WholeLineLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (cell == this || cell->y() != y() || !cell->wordWrap() || cell->text().isEmpty())
+            continue;
+        if (fitText(cell->font(), cell->text(), cell->textArea().size(), Fitting::WrappedLines, 1).closedUp)
+            return Fitting::WrappedLinesClosedUp;
+    }
+    return Fitting::WrappedLines;
 }
 
 std::optional<ShownCaption> shownCaption(QLabel &label) {

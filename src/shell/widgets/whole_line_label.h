@@ -39,11 +39,13 @@ private:
     const TextFit &laidOut(const QRect &area);
     void fit();
     void squeezeToFit();
+    Fitting rowFitting() const;
 
     std::optional<QFont> unsqueezed_;
     bool squeezing_ = false;
     bool squeezeWaiting_ = false;
     TextFit fit_;
+    Fitting fitFitting_ = Fitting::WrappedLines;
     QString fitText_;
     QFont fitFont_;
     QSize fitSize_;
