@@ -1,8 +1,10 @@
 #include "shell/label_fitting.h"
 
+#include "shell/line_control.h"
 #include "shell/text_fitting.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -45,9 +47,15 @@ protected:
         painter.setFont(label->font());
         painter.setPen(label->palette().color(label->foregroundRole()));
         const QStringList lines = label->text().split(QLatin1Char('\n'));
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            painter.drawText(QRect(0, int(i) * pitch_, label->width(), pitch_ + pitch_ / 2),
+        const auto rule = ruleBeneath(*label);
+        const qreal ascent = QFontMetricsF(label->font()).ascent();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            // Letters keep a pixel clear of a rule beneath the label.
+            const int top = int(i) * pitch_;
+            const int rise = rule ? riseIntoRoom(label->font(), lines[i], ascent, *rule - 1 - top) : 0;
+            painter.drawText(QRect(0, top - rise, label->width(), pitch_ + pitch_ / 2),
                              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, lines[i]);
+        }
         return true;
     }
 

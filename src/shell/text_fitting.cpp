@@ -114,30 +114,29 @@ int setLines(QTextLayout &layout, qreal leading, qreal height, bool closedUp) {
     return fitting;
 }
 
-TextFit fitAt(const QFont &font, const QString &text, QSizeF room, bool wrap) {
+TextFit fitAt(const QFont &font, const QString &text, QSizeF room, bool wrap, bool closedUp = false) {
     const Laid laid = layOut(font, text, room.width(), wrap);
     QTextLayout &layout = *laid.layout;
     const qreal leading = QFontMetricsF(font).leading();
     TextFit fit;
     fit.condensing = stretchOf(font) / 100.0;
     fit.lineCount = layout.lineCount();
-    fit.shownLines = setLines(layout, leading, room.height(), false);
-    if (fit.shownLines < fit.lineCount && setLines(layout, leading, room.height(), true) > fit.shownLines)
+    fit.shownLines = setLines(layout, leading, room.height(), closedUp);
+    if (!closedUp && fit.shownLines < fit.lineCount &&
+        setLines(layout, leading, room.height(), true) > fit.shownLines) {
         fit.shownLines = setLines(layout, leading, room.height(), true);
-    else
-        setLines(layout, leading, room.height(), false);
+        fit.closedUp = true;
+    } else {
+        setLines(layout, leading, room.height(), closedUp);
+        fit.closedUp = closedUp;
+    }
     if (fit.shownLines == 0 && fit.lineCount > 0) {
         // A lone line taller than the room still shows, whole: it rises as
         // far as its letters need and the room above them allows.
         QTextLine line = layout.lineAt(0);
         const QString shown = text.mid(line.textStart(), line.textLength());
-        const QRectF ink = QFontMetricsF(font).tightBoundingRect(shown);
-        const qreal inkBottom = line.ascent() + ink.bottom();
-        if (inkBottom > room.height()) {
-            const qreal lift = std::min(std::ceil(inkBottom - room.height()),
-                                        std::floor(std::max<qreal>(0, line.ascent() + ink.top())));
+        if (const int lift = riseIntoRoom(font, shown, line.ascent(), room.height()); lift > 0)
             line.setPosition(QPointF(0, -lift));
-        }
         fit.shownLines = 1;
     }
     // A word wider than the room runs over its edge.
@@ -148,14 +147,15 @@ TextFit fitAt(const QFont &font, const QString &text, QSizeF room, bool wrap) {
 
 // Captions: the first width, from the font's own down by whole per cents,
 // that shows the text whole.
-TextFit fitCaption(const QFont &font, const QString &text, QSizeF room, double narrowest) {
-    const TextFit asIs = fitAt(font, text, room, true);
+TextFit fitCaption(const QFont &font, const QString &text, QSizeF room, double narrowest,
+                   bool closedUp) {
+    const TextFit asIs = fitAt(font, text, room, true, closedUp);
     if (asIs.showsWhole())
         return asIs;
     QFont narrower = font;
     for (int stretch = stretchOf(font) - 1; stretch >= std::lround(narrowest * 100); --stretch) {
         narrower.setStretch(stretch);
-        TextFit fit = fitAt(narrower, text, room, true);
+        TextFit fit = fitAt(narrower, text, room, true, closedUp);
         if (fit.showsWhole())
             return fit;
     }
@@ -202,6 +202,14 @@ TextFit fitColumn(const QFont &font, const QString &text, QSizeF room, double na
 
 } // namespace
 
+int riseIntoRoom(const QFont &font, const QString &line, qreal ascent, qreal height) {
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(line);
+    const qreal inkBottom = ascent + ink.bottom();
+    if (inkBottom <= height)
+        return 0;
+    return int(std::min(std::ceil(inkBottom - height), std::floor(std::max<qreal>(0, ascent + ink.top()))));
+}
+
 TextFit fitText(const QFont &font, const QString &text, QSizeF room, Fitting fitting,
                 double narrowest) {
     static QHash<Question, TextFit> decided;
@@ -214,7 +222,8 @@ TextFit fitText(const QFont &font, const QString &text, QSizeF room, Fitting fit
     TextFit fit;
     switch (fitting) {
     case Fitting::WrappedLines:
-        fit = fitCaption(font, text, room, narrowest);
+    case Fitting::WrappedLinesClosedUp:
+        fit = fitCaption(font, text, room, narrowest, fitting == Fitting::WrappedLinesClosedUp);
         break;
     case Fitting::EachWord:
         fit = fitWords(font, text, room.width(), narrowest);

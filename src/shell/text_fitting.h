@@ -20,6 +20,9 @@ enum class Fitting {
     // A label's caption: wrapped at word boundaries within the room's width,
     // every line whole within its height, words clear of its sides.
     WrappedLines,
+    // The same, its lines closed up as they are where the usual spacing
+    // would cut the last: a caption sharing its rows with one that needs it.
+    WrappedLinesClosedUp,
     // An option button's caption: every word within the room's width.
     EachWord,
     // A table column: one entry a line, every line within the room's width.
@@ -43,6 +46,7 @@ struct TextFit {
     // them; a lone line taller than the room rises within it, as far as its
     // letters leave room above.
     std::shared_ptr<const QTextLayout> layout;
+    bool closedUp = false;
     bool showsWhole() const { return shownLines == lineCount && fitsWidth; }
 };
 
@@ -51,6 +55,11 @@ struct TextFit {
 // once: the decision is kept for later askers.
 TextFit fitText(const QFont &font, const QString &text, QSizeF room, Fitting fitting,
                 double narrowest = kNarrowestCondensing);
+
+// How many whole pixels a line of `line`, set at the top of a room `height`
+// high, rises so that its letters end within the room: no further than its
+// letters leave room above them.
+int riseIntoRoom(const QFont &font, const QString &line, qreal ascent, qreal height);
 
 // Draws the shown lines of a caption with the room's top-left at `origin`,
 // each aligned within `width` as `alignment` says.

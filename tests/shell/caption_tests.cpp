@@ -106,6 +106,8 @@ private slots:
     void noLabelTextIsCutAtItsEdges_data() { everyOptionCaptionShowsWhole_data(); }
     void noLabelTextIsCutAtItsEdges();
     void resultsAreNotCutInTheirBorderedLabels();
+    void cellsOfOneRowShareTheirLinePositions_data() { everyOptionCaptionShowsWhole_data(); }
+    void cellsOfOneRowShareTheirLinePositions();
 };
 
 void CaptionTests::everyOptionCaptionShowsWhole_data() {
@@ -215,6 +217,34 @@ void CaptionTests::resultsAreNotCutInTheirBorderedLabels() {
         // window is built: the widest keep clear of their borders.
         if (label->frameWidth() > 0 && !label->text().isEmpty())
             QVERIFY2(shownCaption(*label)->fit.showsWhole(), qPrintable(label->text()));
+    }
+    w->unload();
+}
+
+// Labels side by side at one top, in one face, are cells of a table row:
+// their lines stand level, also where one closes its lines up to fit.
+void CaptionTests::cellsOfOneRowShareTheirLinePositions() {
+    QFETCH(WindowId, form);
+    DesignedWindow *w = openWindow(form);
+    QVERIFY(w);
+    const auto labels = w->clientArea()->findChildren<QLabel *>();
+    for (QLabel *cell : labels) {
+        for (QLabel *other : labels) {
+            if (other == cell || other->parentWidget() != cell->parentWidget() ||
+                other->y() != cell->y() || other->font().pointSizeF() != cell->font().pointSizeF() ||
+                other->font().family() != cell->font().family() || !cell->isVisible() ||
+                !other->isVisible() || cell->property("tableColumn").toBool())
+                continue;
+            const auto one = shownCaption(*cell);
+            const auto two = shownCaption(*other);
+            if (!one || !two)
+                continue; // a picture
+            const int lines = std::min(one->fit.shownLines, two->fit.shownLines);
+            for (int i = 1; i < lines; ++i)
+                QVERIFY2(one->area.top() + one->fit.layout->lineAt(i).y() ==
+                             two->area.top() + two->fit.layout->lineAt(i).y(),
+                         qPrintable(cell->objectName() + QStringLiteral(" and ") + other->objectName()));
+        }
     }
     w->unload();
 }

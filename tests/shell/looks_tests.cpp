@@ -4,6 +4,7 @@
 #include "shell/colours.h"
 #include "shell/control_builder.h"
 #include "shell/fonts.h"
+#include "shell/line_control.h"
 #include "shell/table_rule.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -95,6 +97,41 @@ QString borderFault(QWidget *control) {
     return {};
 }
 
+// The colour most of `image` has: what a label paints where it has no ink.
+QRgb commonest(const QImage &image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb most = 0;
+    int count = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > count)
+            std::tie(most, count) = std::tuple(it.key(), it.value());
+    return most;
+}
+
+// A label's letters stop at least a device pixel above a rule running
+// beneath it, at `ratio` device pixels a pixel. Returns what is wrong, or
+// nothing.
+QString inkOnRule(QLabel &label, qreal ratio) {
+    const std::optional<int> rule = ruleBeneath(label);
+    if (!rule || label.text().isEmpty())
+        return {};
+    const QImage image = drawnAt(label, ratio);
+    const QRgb background = commonest(image);
+    const int clear = int(*rule * ratio) - 1;
+    for (int y = clear; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                return QStringLiteral("%1 at %2x: ink %3 device rows below the clear row: %4")
+                    .arg(label.objectName())
+                    .arg(ratio)
+                    .arg(y - clear)
+                    .arg(label.text());
+    return {};
+}
+
 // Two blanks as `font` lays them out between letters.
 qreal twoBlanks(const QFont &font) {
     const QFontMetricsF metrics(font);
@@ -117,6 +154,8 @@ private slots:
     void menuBarFootAtTwiceTheScaleIsTheSameFootTwiceAsBig();
     void everyBorderIsWholeLinesAtTwiceTheScale_data() { addEveryWindowRow(); }
     void everyBorderIsWholeLinesAtTwiceTheScale();
+    void lettersKeepClearOfTheRuleBeneathThem_data() { addEveryWindowRow(); }
+    void lettersKeepClearOfTheRuleBeneathThem();
     void textsAligningByBlanks_data();
     void textsAligningByBlanks();
     void blanksAreAtLeastAsWideAsTheDesignFacesBlank_data();
@@ -192,6 +231,22 @@ void LooksTests::everyBorderIsWholeLinesAtTwiceTheScale() {
                 continue;
             const QString fault = borderFault(control);
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+    });
+}
+
+void LooksTests::lettersKeepClearOfTheRuleBeneathThem() {
+    QFETCH(WindowId, form);
+    DesignedWindow *w = openAnyWindow(form);
+    QVERIFY(w);
+    test::onEachPage(w, [&] {
+        for (QLabel *label : w->clientArea()->findChildren<QLabel *>()) {
+            if (!label->isVisible())
+                continue;
+            for (const qreal ratio : {1.0, 2.0}) {
+                const QString fault = inkOnRule(*label, ratio);
+                QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            }
         }
     });
 }

@@ -1,10 +1,13 @@
 #include "shell/widgets/whole_line_label.h"
 
+#include "shell/line_control.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOption>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -13,7 +16,7 @@ namespace tavelin {
 ShownCaption WholeLineLabel::shown() {
     const QRect area = textArea();
     const TextFit &fit = laidOut(area);
-    return {.fit = fit, .area = area.translated(0, dropIntoView(fit, area))};
+    return {.fit = fit, .area = area.translated(0, keepInkClear(fit, area))};
 }
 
 void WholeLineLabel::resizeEvent(QResizeEvent *event) {
@@ -44,21 +47,37 @@ void WholeLineLabel::paintEvent(QPaintEvent *) {
     QStyleOption option;
     option.initFrom(this);
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-    drawCaption(painter, shown, area.topLeft() + QPoint(0, dropIntoView(shown, area)), area.width(),
+    drawCaption(painter, shown, area.topLeft() + QPoint(0, keepInkClear(shown, area)), area.width(),
                 alignment());
 }
 
 // A label may be designed to start above its window's client area; its
 // first line comes down as far as its letters need to show whole there, a
-// pixel clear of the edge (the ink measured here is that of the 1x glyphs).
-int WholeLineLabel::dropIntoView(const TextFit &fit, const QRect &area) const {
-    if (y() >= 0 || fit.shownLines == 0 || !fit.layout)
+// pixel clear of the edge. Elsewhere the last line's letters keep a pixel
+// clear of a rule beneath the label: the caption rises as far as they need
+// and the room above its first line allows. (The ink measured here is that
+// of the 1x glyphs.)
+int WholeLineLabel::keepInkClear(const TextFit &fit, const QRect &area) const {
+    if (fit.shownLines == 0 || !fit.layout)
         return 0;
-    const QTextLine line = fit.layout->lineAt(0);
-    const QString first = text().mid(line.textStart(), line.textLength());
-    const qreal inkTop = y() + area.top() + line.y() + line.ascent() +
-                         QFontMetricsF(font()).tightBoundingRect(first).top();
-    return inkTop < 1 ? int(std::ceil(1 - inkTop)) : 0;
+    const auto inkOf = [&](const QTextLine &line) {
+        const QString shown = text().mid(line.textStart(), line.textLength());
+        return QFontMetricsF(font()).tightBoundingRect(shown);
+    };
+    const QTextLine first = fit.layout->lineAt(0);
+    const qreal inkTop = area.top() + first.y() + first.ascent() + inkOf(first).top();
+    if (y() < 0) {
+        const qreal shownTop = y() + inkTop;
+        return shownTop < 1 ? int(std::ceil(1 - shownTop)) : 0;
+    }
+    const auto rule = ruleBeneath(*this);
+    if (!rule)
+        return 0;
+    const QTextLine last = fit.layout->lineAt(fit.shownLines - 1);
+    const qreal inkBottom = area.top() + last.y() + last.ascent() + inkOf(last).bottom();
+    if (inkBottom <= *rule - 1)
+        return 0;
+    return -int(std::min(std::ceil(inkBottom - (*rule - 1)), std::floor(std::max<qreal>(0, inkTop))));
 }
 
 // Where the text goes: the contents, less the indent a framed label
@@ -85,9 +104,11 @@ const TextFit &WholeLineLabel::laidOut(const QRect &area) {
     // same rule as the one it was built with.
     if (text() != fitText_ && isVisible())
         squeezeToFit();
-    if (!fit_.layout || fitText_ != text() || fitFont_ != font() || fitSize_ != area.size()) {
-        fit_ = fitText(font(), text(), area.size(),
-                       wordWrap() ? Fitting::WrappedLines : Fitting::EachLine, 1);
+    const Fitting fitting = wordWrap() ? rowFitting() : Fitting::EachLine;
+    if (!fit_.layout || fitText_ != text() || fitFont_ != font() || fitSize_ != area.size() ||
+        fitFitting_ != fitting) {
+        fit_ = fitText(font(), text(), area.size(), fitting, 1);
+        fitFitting_ = fitting;
         fitText_ = text();
         fitFont_ = font();
         fitSize_ = area.size();
@@ -112,7 +133,8 @@ void WholeLineLabel::squeezeToFit() {
     if (!wordWrap() || text().isEmpty() || area.width() <= 0)
         return;
     const QFont unsqueezed = unsqueezed_.value_or(font());
-    const TextFit fit = fitText(unsqueezed, text(), area.size(), Fitting::WrappedLines);
+    const Fitting fitting = rowFitting();
+    const TextFit fit = fitText(unsqueezed, text(), area.size(), fitting);
     QFont chosen = unsqueezed;
     if (fit.stretch() != (unsqueezed.stretch() == QFont::AnyStretch ? 100 : unsqueezed.stretch()))
         chosen.setStretch(fit.stretch());
@@ -124,9 +146,25 @@ void WholeLineLabel::squeezeToFit() {
     }
     // What was decided is what shows: the paint lays nothing out again.
     fit_ = fit;
+    fitFitting_ = fitting;
     fitText_ = text();
     fitFont_ = font();
     fitSize_ = area.size();
+}
+
+// Labels side by side at one top are the cells of a table row: where one
+// closes its lines up to fit, the others close theirs up too, so that the
+// lines of the row stand level.
+Fitting WholeLineLabel::rowFitting() const {
+    if (!parentWidget())
+        return Fitting::WrappedLines;
+    for (const auto *cell : parentWidget()->findChildren<WholeLineLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (cell == this || cell->y() != y() || !cell->wordWrap() || cell->text().isEmpty())
+            continue;
+        if (fitText(cell->font(), cell->text(), cell->textArea().size(), Fitting::WrappedLines, 1).closedUp)
+            return Fitting::WrappedLinesClosedUp;
+    }
+    return Fitting::WrappedLines;
 }
 
 std::optional<ShownCaption> shownCaption(QLabel &label) {

@@ -35,15 +35,17 @@ protected:
 
 private:
     QRect textArea() const;
-    int dropIntoView(const TextFit &fit, const QRect &area) const;
+    int keepInkClear(const TextFit &fit, const QRect &area) const;
     const TextFit &laidOut(const QRect &area);
     void fit();
     void squeezeToFit();
+    Fitting rowFitting() const;
 
     std::optional<QFont> unsqueezed_;
     bool squeezing_ = false;
     bool squeezeWaiting_ = false;
     TextFit fit_;
+    Fitting fitFitting_ = Fitting::WrappedLines;
     QString fitText_;
     QFont fitFont_;
     QSize fitSize_;
