@@ -12,6 +12,7 @@
 #include "shell/widgets/no_text_drag.h"
 #include "shell/widgets/stepped_text_box.h"
 #include "shell/widgets/whole_line_label.h"
+#include "shell/widgets/window_edge_clearance.h"
 #include "shell/widgets/wrapping_option_button.h"
 
 #include <QFile>
@@ -108,7 +109,9 @@ template <class Box> void setUpMultiLine(Box *box, const ControlDesign &c) {
         // Read-only, yet a click still shows the caret and keys move it.
         box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }
-    box->document()->setDocumentMargin(bordered ? 2 : 1);
+    const int margin = bordered ? 2 : 1;
+    box->document()->setDocumentMargin(margin);
+    keepTextClearOfWindowEdge(box, margin);
     applyColours(box, c, QPalette::Base, QPalette::Text);
     startNoTextDrags(box);
 }

@@ -383,7 +383,13 @@ void InformationPageTests::articleFitsItsBox() {
     QVERIFY(page);
     settle();
     const QPlainTextEdit &article = *articleOf(page);
-    QCOMPARE(article.viewport()->width(), twipsToPixels(row.width));
+    // The text takes the box's designed width, less where it is kept clear
+    // of a window edge that the box runs up to or past.
+    const int designed = twipsToPixels(row.width);
+    if (article.x() + designed < page->clientArea()->width() - 2)
+        QCOMPARE(article.viewport()->width(), designed);
+    else
+        QVERIFY(article.viewport()->width() <= designed);
     const qreal bottom = lastTextLineBottom(article);
     const int height = article.viewport()->height();
     const qreal lines = (bottom - height) / QFontMetricsF(article.font()).lineSpacing();

@@ -7,6 +7,9 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextLayout>
@@ -55,6 +58,17 @@ QString cutText(QLabel &label, const QWidget *client) {
         if (line.naturalTextWidth() > area.width() + 0.5)
             return QStringLiteral("cut at the side: ") + what;
         const QRectF ink = lineInk(label, *shown, i, client);
+        for (const QLabel *picture : label.parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            if (picture->pixmap().isNull() || !picture->isVisible())
+                continue;
+            const QRectF place(label.parentWidget()->mapTo(client, picture->pos()), picture->size());
+            // Letters keep a pixel of the picture's colour between them and it.
+            if (ink.intersects(place.adjusted(-1, 0, 0, 0)))
+                return QStringLiteral("line %1 touches the picture %2: ")
+                           .arg(i + 1)
+                           .arg(picture->objectName()) +
+                       what;
+        }
         // Ink wholly outside the window is out of sight by design, not cut.
         if (ink.intersects(client->rect()) && !QRectF(client->rect()).contains(ink))
             return QStringLiteral("line %1 cut by the window's edge: ").arg(i + 1) + what;
@@ -108,6 +122,8 @@ private slots:
     void resultsAreNotCutInTheirBorderedLabels();
     void cellsOfOneRowShareTheirLinePositions_data() { everyOptionCaptionShowsWhole_data(); }
     void cellsOfOneRowShareTheirLinePositions();
+    void boxTextKeepsClearOfTheWindowsRightEdge_data() { everyOptionCaptionShowsWhole_data(); }
+    void boxTextKeepsClearOfTheWindowsRightEdge();
 };
 
 void CaptionTests::everyOptionCaptionShowsWhole_data() {
@@ -188,6 +204,31 @@ void CaptionTests::noLabelTextIsCutAtItsEdges() {
         for (QLabel *label : w->findChildren<QLabel *>()) {
             const QString fault = cutText(*label, w->clientArea());
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+    });
+    w->unload();
+}
+
+// A multi-line box that runs up to or past its window's right edge wraps its
+// text 2 px short of that edge, as labels keep theirs.
+void CaptionTests::boxTextKeepsClearOfTheWindowsRightEdge() {
+    QFETCH(WindowId, form);
+    DesignedWindow *w = openWindow(form);
+    QVERIFY(w);
+    const QWidget *client = w->clientArea();
+    test::onEachPage(w, [&] {
+        for (QAbstractScrollArea *box : w->findChildren<QAbstractScrollArea *>()) {
+            const QTextDocument *document = nullptr;
+            if (auto *plain = qobject_cast<QPlainTextEdit *>(box))
+                document = plain->document();
+            else if (auto *rich = qobject_cast<QTextEdit *>(box))
+                document = rich->document();
+            if (!document || !box->isVisible() || box->mapTo(client, QPoint(0, 0)).x() >= client->width())
+                continue;
+            const QWidget *view = box->viewport();
+            const qreal textRight =
+                view->mapTo(client, QPoint(view->width(), 0)).x() - document->documentMargin();
+            QVERIFY2(textRight <= client->width() - 2, qPrintable(box->objectName()));
         }
     });
     w->unload();

@@ -94,7 +94,25 @@ QRect WholeLineLabel::textArea() const {
         if (alignment() & (Qt::AlignRight | Qt::AlignHCenter))
             area.setRight(area.right() - indent);
     }
+    if (const int pictureLeft = pictureAtRight(); pictureLeft < area.right() + 1)
+        area.setRight(pictureLeft - 1); // the fitting keeps its words clear of the picture
     return area;
+}
+
+// Where a picture set into the label's right side starts, in the label's
+// own coordinates; past the label's right edge if none is.
+int WholeLineLabel::pictureAtRight() const {
+    int left = width();
+    if (!parentWidget())
+        return left;
+    for (const auto *picture : parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (picture == this || picture->pixmap().isNull() || !picture->isVisibleTo(parentWidget()))
+            continue;
+        const QRect place = picture->geometry().translated(-pos());
+        if (place.left() > 0 && place.intersects(rect()))
+            left = std::min(left, place.left());
+    }
+    return left;
 }
 
 // The caption as the label's font sets it in `area`, decided once for
@@ -102,7 +120,8 @@ QRect WholeLineLabel::textArea() const {
 const TextFit &WholeLineLabel::laidOut(const QRect &area) {
     // A text written after the window was built (a result) fits by the
     // same rule as the one it was built with.
-    if (text() != fitText_ && isVisible())
+    // So does one whose room changed after it was fitted (a picture placed beside it).
+    if ((text() != fitText_ || area.size() != fitSize_) && isVisible())
         squeezeToFit();
     const Fitting fitting = wordWrap() ? rowFitting() : Fitting::EachLine;
     if (!fit_.layout || fitText_ != text() || fitFont_ != font() || fitSize_ != area.size() ||

@@ -35,6 +35,7 @@ protected:
 
 private:
     QRect textArea() const;
+    int pictureAtRight() const;
     int keepInkClear(const TextFit &fit, const QRect &area) const;
     const TextFit &laidOut(const QRect &area);
     void fit();

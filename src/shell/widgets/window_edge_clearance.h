@@ -1,0 +1,14 @@
+#pragma once
+
+class QAbstractScrollArea;
+
+namespace tavelin {
+
+// A multi-line box designed to run up to or past its window's right edge
+// keeps its text as clear of that edge as labels keep theirs: the box's text
+// area stops short of the edge, wherever the box and its window later move
+// or change size. `textMargin` is the room the box's
+// document keeps round its text.
+void keepTextClearOfWindowEdge(QAbstractScrollArea *box, int textMargin);
+
+} // namespace tavelin
