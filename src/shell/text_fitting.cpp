@@ -81,7 +81,8 @@ Laid layOut(const QFont &font, const QString &text, qreal width, bool wrap) {
     option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
     if (!wrap)
         option.setFlags(QTextOption::IncludeTrailingSpaces);
-    option.setTabStopDistance(std::round(QFontMetricsF(font).horizontalAdvance(QLatin1Char('x')) * 8));
+    option.setTabStopDistance(
+        std::round(QFontMetricsF(font).horizontalAdvance(QLatin1Char('x')) * 8));
     option.setTextDirection(Qt::LeftToRight);
     layout->setTextOption(option);
     layout->setCacheEnabled(true);
@@ -114,7 +115,8 @@ int setLines(QTextLayout &layout, qreal leading, qreal height, bool closedUp) {
     return fitting;
 }
 
-TextFit fitAt(const QFont &font, const QString &text, QSizeF room, bool wrap, bool closedUp = false) {
+TextFit fitAt(const QFont &font, const QString &text, QSizeF room, bool wrap,
+              bool closedUp = false) {
     const Laid laid = layOut(font, text, room.width(), wrap);
     QTextLayout &layout = *laid.layout;
     const qreal leading = QFontMetricsF(font).leading();
@@ -204,17 +206,20 @@ TextFit fitColumn(const QFont &font, const QString &text, QSizeF room, double na
 
 int riseIntoRoom(const QFont &font, const QString &line, qreal ascent, qreal height) {
     const QRectF ink = QFontMetricsF(font).tightBoundingRect(line);
-    const qreal inkBottom = ascent + ink.bottom();
-    if (inkBottom <= height)
+    return riseToClear(ascent + ink.top(), ascent + ink.bottom(), height);
+}
+
+int riseToClear(qreal inkTop, qreal inkBottom, qreal limit) {
+    if (inkBottom <= limit)
         return 0;
-    return int(std::min(std::ceil(inkBottom - height), std::floor(std::max<qreal>(0, ascent + ink.top()))));
+    return int(std::min(std::ceil(inkBottom - limit), std::floor(std::max<qreal>(0, inkTop))));
 }
 
 TextFit fitText(const QFont &font, const QString &text, QSizeF room, Fitting fitting,
                 double narrowest) {
     static QHash<Question, TextFit> decided;
-    const Question key{.font = font, .text = text, .room = room, .fitting = fitting,
-                       .narrowest = narrowest};
+    const Question key{
+        .font = font, .text = text, .room = room, .fitting = fitting, .narrowest = narrowest};
     if (const auto it = decided.constFind(key); it != decided.constEnd())
         return *it;
     if (decided.size() >= kKeptDecisions)

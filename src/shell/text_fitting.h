@@ -61,6 +61,10 @@ TextFit fitText(const QFont &font, const QString &text, QSizeF room, Fitting fit
 // letters leave room above them.
 int riseIntoRoom(const QFont &font, const QString &line, qreal ascent, qreal height);
 
+// How many whole pixels ink from `inkTop` to `inkBottom` rises to end within
+// `limit`: no further than the room above its top (at 0) allows.
+int riseToClear(qreal inkTop, qreal inkBottom, qreal limit);
+
 // Draws the shown lines of a caption with the room's top-left at `origin`,
 // each aligned within `width` as `alignment` says.
 void drawCaption(QPainter &painter, const TextFit &fit, QPointF origin, qreal width,

@@ -75,9 +75,7 @@ int WholeLineLabel::keepInkClear(const TextFit &fit, const QRect &area) const {
         return 0;
     const QTextLine last = fit.layout->lineAt(fit.shownLines - 1);
     const qreal inkBottom = area.top() + last.y() + last.ascent() + inkOf(last).bottom();
-    if (inkBottom <= *rule - 1)
-        return 0;
-    return -int(std::min(std::ceil(inkBottom - (*rule - 1)), std::floor(std::max<qreal>(0, inkTop))));
+    return -riseToClear(inkTop, inkBottom, *rule - 1);
 }
 
 // Where the text goes: the contents, less the indent a framed label
@@ -177,10 +175,12 @@ void WholeLineLabel::squeezeToFit() {
 Fitting WholeLineLabel::rowFitting() const {
     if (!parentWidget())
         return Fitting::WrappedLines;
-    for (const auto *cell : parentWidget()->findChildren<WholeLineLabel *>(Qt::FindDirectChildrenOnly)) {
+    for (const auto *cell :
+         parentWidget()->findChildren<WholeLineLabel *>(Qt::FindDirectChildrenOnly)) {
         if (cell == this || cell->y() != y() || !cell->wordWrap() || cell->text().isEmpty())
             continue;
-        if (fitText(cell->font(), cell->text(), cell->textArea().size(), Fitting::WrappedLines, 1).closedUp)
+        if (fitText(cell->font(), cell->text(), cell->textArea().size(), Fitting::WrappedLines, 1)
+                .closedUp)
             return Fitting::WrappedLinesClosedUp;
     }
     return Fitting::WrappedLines;
