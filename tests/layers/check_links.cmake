@@ -1,15 +1,16 @@
 # cmake -Dreached_<layer>=a,b,... -P check_links.cmake
 # Fails when a layer links, directly or through another, a layer it may not
-# use: the shell reaches the content reader but no feature's rules, and no
-# feature reaches another feature or its rules.
+# use: the shell reaches the content reader but no feature's rules, no
+# feature reaches another feature or its rules, and the calculators' rules
+# reach no Qt (qt stands for any Qt 6 library).
 cmake_policy(VERSION 3.25)
-set(may_content "")
+set(may_content "qt")
 set(may_calculator_rules "")
-set(may_quiz_rules "content")
-set(may_shell "content")
-set(may_calculators "content,shell,calculator_rules")
-set(may_library "content,shell")
-set(may_quiz "content,shell,quiz_rules")
+set(may_quiz_rules "content,qt")
+set(may_shell "content,qt")
+set(may_calculators "content,shell,calculator_rules,qt")
+set(may_library "content,shell,qt")
+set(may_quiz "content,shell,quiz_rules,qt")
 
 set(faults "")
 foreach(layer content calculator_rules quiz_rules shell calculators library quiz)
@@ -21,7 +22,11 @@ foreach(layer content calculator_rules quiz_rules shell calculators library quiz
   string(REPLACE "," ";" may "${may_${layer}}")
   foreach(other IN LISTS reached)
     if(NOT other IN_LIST may)
-      string(APPEND faults "  tavelin_${layer} links tavelin_${other}\n")
+      if(other STREQUAL "qt")
+        string(APPEND faults "  tavelin_${layer} links Qt\n")
+      else()
+        string(APPEND faults "  tavelin_${layer} links tavelin_${other}\n")
+      endif()
     endif()
   endforeach()
 endforeach()
