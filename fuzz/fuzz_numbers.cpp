@@ -59,9 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const double read = ReadNumber(text);
     require(!std::isnan(read), "ReadNumber never gives NaN", text);
-    if (const std::optional<double> strict = StrictNumber(text))
-        require(*strict == read && std::isfinite(*strict), "StrictNumber agrees with ReadNumber",
-                text);
+    // Without its thousands separators, a strictly read text reads the same.
+    const std::optional<double> strict = StrictNumber(text);
+    if (strict) {
+        std::string plain(text);
+        std::erase(plain, ',');
+        require(*strict == ReadNumber(plain) && std::isfinite(*strict),
+                "StrictNumber agrees with ReadNumber", text);
+    }
     checkRounding(read, text);
     checkText(read, text);
 
@@ -94,13 +99,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     bodyMassIndexOutcome({typed, "175", bmi});
     bodyMassIndexOutcome({"70", typed, bmi});
 
-    // Both converters: every amount in range converts, to whole digits alone.
+    // Both converters: every amount in range converts, to whole digits alone;
+    // an amount with thousands separators counts whole.
+    const double amount = strict.value_or(read);
     const std::pair<std::optional<std::string>, double> energy[] = {
         {caloriesFromKilojoules(typed), 32636},
         {kilojoulesFromCalories(typed), 7801},
     };
     for (const auto &[result, bound] : energy) {
-        require(result.has_value() == (read > 0 && read < bound), "converts exactly in range",
+        require(result.has_value() == (amount > 0 && amount < bound), "converts exactly in range",
                 text);
         require(!result || (!result->empty() &&
                             result->find_first_not_of("0123456789") == std::string::npos),
@@ -109,8 +116,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const ConversionMode &mode : ConversionModes()) {
         const UnitConversionOutcome outcome =
             unitConversionOutcome({typed, std::string(mode.kind), std::string(mode.direction)});
-        require(outcome.value.has_value() == (read == 0), "the marker exactly for 0", text);
+        const bool feetAndInches = mode.kind == "Body Height" && mode.direction.starts_with('I');
+        require((outcome.value == "Error - Try Again") == (read == 0), "the marker exactly for 0",
+                text);
+        require(!outcome.value || read == 0 || (feetAndInches && read > 0),
+                "only a height in feet and inches has a marker of its own", text);
         require(!(outcome.value && outcome.result), "a marker writes no result", text);
+        require(!(feetAndInches && outcome.result) || (size >= 3 && size <= 5 && text[1] == '\''),
+                "only the #'## form converts", text);
     }
     return 0;
 }

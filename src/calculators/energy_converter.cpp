@@ -11,10 +11,12 @@ constexpr double kMostKilojoules = 32636;
 constexpr double kMostCalories = 7801;
 
 std::optional<std::string> convert(std::string_view typed, double bound, bool toKilojoules) {
-    const double read = ReadNumber(typed);
-    if (!(read > 0 && read < bound))
+    // An amount written with thousands separators is held to the bound as the
+    // whole amount; a text that is not one number at all is taken at the
+    // number it begins with (70kg as 70).
+    const double amount = StrictNumber(typed).value_or(ReadNumber(typed));
+    if (!(amount > 0 && amount < bound))
         return std::nullopt;
-    const double amount = StrictNumber(typed).value_or(read);
     const double converted =
         toKilojoules ? amount * KilojoulesPerCalorie : amount / KilojoulesPerCalorie;
     // Brought to 15 significant digits first, so a quotient a hair below a

@@ -82,15 +82,15 @@ ExerciseEnergyOutcome exerciseEnergyOutcome(const ExerciseEnergyInput &input) {
     if (AnsweredGroupCount(options, kGroups) < kGroupsRequired)
         return {};
 
-    const double typed = ReadNumber(input.weight);
+    // A weight in pounds is read whole, so one written with thousands
+    // separators meets the bounds at its full value; one that goes on with
+    // letters ("150lb") is taken at its leading number, as kilograms are.
+    const bool inKilograms = options.isSelected(Kilograms);
+    const double read = ReadNumber(input.weight);
+    const double typed = inKilograms ? read : StrictNumber(input.weight).value_or(read);
     if (!(typed >= kLowestWeight && typed <= kHighestWeight))
         return {};
-    // A weight in pounds that goes on with letters ("150lb") is taken at its
-    // leading number, as the bound check just took it and as kilograms are.
-    const double kilograms =
-        options.isSelected(Kilograms)
-            ? typed
-            : TextRoundTrip(StrictNumber(input.weight).value_or(typed) / PoundsPerKilogram);
+    const double kilograms = inKilograms ? typed : TextRoundTrip(typed / PoundsPerKilogram);
 
     const bool inKilojoules = options.isSelected(Kilojoules);
     const std::string_view unit = inKilojoules ? " kj" : " cal";

@@ -132,6 +132,27 @@ Scanned scan(std::string_view text, bool skipBlanks) {
     return number;
 }
 
+// The text with its thousands separators taken out; nothing when a comma
+// stands anywhere else. `text` has no blanks at either end.
+std::optional<std::string> withoutSeparators(std::string_view text) {
+    std::string plain(text);
+    if (text.find(',') == std::string_view::npos)
+        return plain;
+    const std::size_t start = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
+    const std::size_t wholeEnd = text.find_first_not_of("0123456789,", start);
+    const std::string_view whole = text.substr(start, wholeEnd - start);
+    if (wholeEnd != std::string_view::npos && text.find(',', wholeEnd) != std::string_view::npos)
+        return std::nullopt;
+    const std::size_t lead = whole.find(',');
+    if (lead == 0 || lead > 3 || whole[0] == '0' || (whole.size() - lead) % 4 != 0)
+        return std::nullopt;
+    for (std::size_t comma = lead; comma < whole.size(); comma += 4)
+        if (whole[comma] != ',' || whole.substr(comma + 1, 3).find(',') != std::string_view::npos)
+            return std::nullopt;
+    std::erase(plain, ',');
+    return plain;
+}
+
 std::size_t afterCharacter(std::string_view text, std::size_t i) {
     if (i >= text.size())
         return text.size();
@@ -161,9 +182,12 @@ std::optional<double> StrictNumber(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\n");
     if (first == std::string_view::npos)
         return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
-    const Scanned number = scan(text, false);
-    if (!number.found || number.end != text.size())
+    const std::optional<std::string> plain =
+        withoutSeparators(text.substr(first, text.find_last_not_of(" \t\n") - first + 1));
+    if (!plain)
+        return std::nullopt;
+    const Scanned number = scan(*plain, false);
+    if (!number.found || number.end != plain->size())
         return std::nullopt;
     const double value = number.value();
     if (!std::isfinite(value))

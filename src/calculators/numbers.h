@@ -26,9 +26,14 @@ inline constexpr double KilojoulesPerCalorie = 4.184;
 double ReadNumber(std::string_view text);
 
 // The value of a text that is exactly one number of the form above, apart
-// from blanks, tabs and line feeds before and after it: no blanks inside, no
-// thousands separators, no decimal comma. Fails as well for a number beyond
-// the double range, since no window could use it.
+// from blanks, tabs and line feeds before and after it: no blanks inside and
+// no decimal comma. Commas may separate the thousands of the whole part, each
+// before a group of exactly three digits after one to three leading digits
+// that do not begin with 0 (1,000 and 12,345.6 are 1000 and 12345.6; 1,5,
+// 150,9, 1,00 and 0,500 fail). Such a text is the number it writes, which
+// ReadNumber, stopping at the first comma, does not give; any other accepted
+// text gives what ReadNumber gives. Fails as well for a number beyond the
+// double range, since no window could use it.
 std::optional<double> StrictNumber(std::string_view text);
 
 // The whole number nearest to `value`, halves to the even neighbour; fails

@@ -2,6 +2,7 @@
 
 #include "calculators/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavelin {
@@ -21,6 +22,7 @@ constexpr ConversionMode kModes[] = {
 };
 
 constexpr std::string_view kTryAgain = "Error - Try Again";
+constexpr std::string_view kTryFeetAndInches = "try again (#'##)";
 
 // Food weights only: tenths of an ounce per gram, and ounces per gram.
 constexpr double kTenthOuncesPerGram = 0.35;
@@ -41,6 +43,21 @@ std::optional<std::string> feetAndInches(double inches) {
     if (!rest)
         return std::nullopt;
     return NumberText(feet) + " feet " + ResultText(*rest, " inches");
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A height in the form the prompt shows, #'##: the feet digit, the apostrophe,
+// one or two inch digits and at most an inch mark after them. Only the first,
+// third and fourth characters are read, so anything else there would be
+// misread (5' 11 as 5 feet 1 inch) or dropped (5'11.5).
+bool isFeetAndInches(std::string_view text) {
+    if (text.ends_with('"'))
+        text.remove_suffix(1);
+    return (text.size() == 3 || text.size() == 4) && isDigit(text[0]) && text[1] == '\'' &&
+           std::all_of(text.begin() + 2, text.end(), isDigit);
 }
 
 } // namespace
@@ -69,9 +86,12 @@ UnitConversionOutcome unitConversionOutcome(const UnitConversionInput &input) {
         result = wholeResult(v / kOuncesPerGram, " grams");
     else if (kind == kBodyHeight && metric && v > 0 && v < 301)
         result = feetAndInches(v / CentimetresPerInch);
-    else if (kind == kBodyHeight && imperial && v > 0)
+    else if (kind == kBodyHeight && imperial && v > 0) {
+        if (!isFeetAndInches(input.value))
+            return {.value = std::string(kTryFeetAndInches)};
         result =
             wholeResult(FeetInchesText(input.value, 2).totalInches() * CentimetresPerInch, " cm's");
+    }
     return {.result = result};
 }
 

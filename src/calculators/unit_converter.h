@@ -28,13 +28,16 @@ struct UnitConversionInput {
 
 // What the press writes; a field left empty leaves its box as it is.
 struct UnitConversionOutcome {
-    std::optional<std::string> value = {};  // Text1: the marker for a value that reads as 0
+    std::optional<std::string> value = {};  // Text1: a marker in place of what was typed
     std::optional<std::string> result = {}; // Text2: the result and its unit phrase
 };
 
 // The conversion of whichever mode the labels hold, when the value lies in
-// that mode's range. In the imperial-to-metric height mode only the first,
-// third and fourth characters are read, as feet and inches, whatever the form.
+// that mode's range. A value that reads as 0 is marked "Error - Try Again".
+// In the imperial-to-metric height mode only the first, third and fourth
+// characters are read, as feet and inches, so a height that is not written
+// #'## (one or two inch digits, an inch mark allowed after them) is marked
+// "try again (#'##)" instead.
 UnitConversionOutcome unitConversionOutcome(const UnitConversionInput &input);
 
 } // namespace tavelin

@@ -107,8 +107,22 @@ void EnergyConverterWindowTests::conversions_data() {
     row("7800.9 Cal, just below the bound", true, "7800.9", "32639");
     row("7800.99 Cal, the largest result", true, "7800.99", "32639");
     row("2 Cal", true, "2", "8");
-    row("comma ends the number", true, "7,800", "29");
     row("plus sign", true, "+239", "1000");
+    // Thousands separators: the whole amount converts.
+    row("1,000 kJ", false, "1,000", "239");
+    row("32,635 kJ, the caption's amount", false, "32,635", "7800");
+    row("32,635.9 kJ, just below the bound", false, "32,635.9", "7800");
+    row("12,345.6 kJ", false, "12,345.6", "2951");
+    row("1,000 Cal", true, "1,000", "4184");
+    row("7,800 Cal, the caption's amount", true, "7,800", "32635");
+    row("1,000 kJ with blanks around", false, " 1,000 ", "239");
+    // A comma that separates no thousands ends the number, as before.
+    row("1,5 kJ", false, "1,5", "0");
+    row("150,9 kJ", false, "150,9", "36");
+    row("1,00 kJ", false, "1,00", "0");
+    row("1,000kJ with letters", false, "1,000kJ", "0");
+    row("1, 000 kJ with a blank", false, "1, 000", "0");
+    row("7,8000 Cal", true, "7,8000", "29");
 }
 
 void EnergyConverterWindowTests::conversions() {
@@ -153,6 +167,14 @@ void EnergyConverterWindowTests::refusedTextsChangeNothing_data() {
     row("99999 kJ", false, QStringLiteral("99999"));
     row("7801 Cal, the bound", true, QStringLiteral("7801"));
     row("7801.5 Cal", true, QStringLiteral("7801.5"));
+    // Separated amounts meet the bounds whole, as if typed without commas.
+    row("32,636 kJ, the bound", false, QStringLiteral("32,636"));
+    row("33,000 kJ", false, QStringLiteral("33,000"));
+    row("1,000,000 kJ", false, QStringLiteral("1,000,000"));
+    row("7,801 Cal, the bound", true, QStringLiteral("7,801"));
+    row("10,000 Cal", true, QStringLiteral("10,000"));
+    row("-1,000 Cal", true, QStringLiteral("-1,000"));
+    row("0,500 Cal: reads 0", true, QStringLiteral("0,500"));
 }
 
 void EnergyConverterWindowTests::refusedTextsChangeNothing() {

@@ -261,6 +261,10 @@ void ExerciseEnergyWindowTests::workedExamples_data() {
     QTest::newRow("highest weight 500 kg's in cal's")
         << "500" << kgCal << QStringList{"845 cal", "5081 cal", "1257 cal", "9413 cal",
                                          "288 cal", "1720 cal", "1030 cal", "5882 cal"};
+    // A comma that separates no thousands ends the number.
+    QTest::newRow("150,9 lb's") << "150,9" << lbCal
+                                << QStringList{"115 cal", "691 cal", "171 cal", "1281 cal",
+                                               "39 cal",  "234 cal", "140 cal", "800 cal"};
     // The largest kilojoule weight whose figures all fit the 16-bit range.
     QTest::newRow("416 kg's in kj's")
         << "416" << kgKj << QStringList{"2943 kj", "17686 kj", "4374 kj", "32766 kj",
@@ -319,6 +323,11 @@ void ExerciseEnergyWindowTests::failedPressChangesNothing_data() {
     // Running (16 km/h) over 60 minutes would pass 32767 kilojoules.
     QTest::newRow("416.02 kg's in kj's") << "416.02" << kgKj;
     QTest::newRow("500 kg's in kj's") << "500" << kgKj;
+    // Pounds with thousands separators meet the bounds whole, never as the
+    // leading digits.
+    QTest::newRow("1,000 lb's") << "1,000" << lbCal;
+    QTest::newRow("100,000 lb's") << "100,000" << lbCal;
+    QTest::newRow("500,000 lb's") << "500,000" << lbCal;
 }
 
 void ExerciseEnergyWindowTests::failedPressChangesNothing() {

@@ -114,9 +114,11 @@ class StrictNumberTest : public testing::TestWithParam<StrictRow> {};
 TEST_P(StrictNumberTest, AcceptsOnlyOneWholeNumber) {
     const StrictRow &row = GetParam();
     EXPECT_EQ(StrictNumber(row.text), row.value);
-    // Where it accepts, it agrees with ReadNumber.
+    // Where it accepts, it agrees with ReadNumber once the separators are out.
     if (row.value) {
-        EXPECT_EQ(*row.value, ReadNumber(row.text));
+        std::string plain = row.text;
+        std::erase(plain, ',');
+        EXPECT_EQ(*row.value, ReadNumber(plain));
     }
 }
 
@@ -132,12 +134,43 @@ INSTANTIATE_TEST_SUITE_P(
                     StrictRow{"LonePoint", ".", std::nullopt},
                     StrictRow{"LoneSign", "-", std::nullopt},
                     StrictRow{"EWithoutDigits", "1E", std::nullopt},
-                    StrictRow{"ThousandsSeparator", "1,000", std::nullopt},
                     StrictRow{"DecimalComma", "7,5", std::nullopt},
                     StrictRow{"SecondPoint", "1.5.2", std::nullopt},
                     StrictRow{"BeyondDoubleRange", "1E400", std::nullopt},
                     StrictRow{"LongDigitString", "1" + repeated('0', 1000), std::nullopt}),
     rowName<StrictRow>);
+
+// A comma separates thousands only before a group of exactly three digits,
+// after one to three leading digits that do not begin with 0.
+INSTANTIATE_TEST_SUITE_P(ThousandsSeparators, StrictNumberTest,
+                         testing::Values(StrictRow{"OneThousand", "1,000", 1000},
+                                         StrictRow{"Caption", "32,635", 32635},
+                                         StrictRow{"ThreeLeadingDigits", "999,999", 999999},
+                                         StrictRow{"TwoSeparators", "1,234,567", 1234567},
+                                         StrictRow{"WithFraction", "12,345.6", 12345.6},
+                                         StrictRow{"TrailingPoint", "1,000.", 1000},
+                                         StrictRow{"Minus", "-1,000", -1000},
+                                         StrictRow{"Plus", "+7,800", 7800},
+                                         StrictRow{"BlanksAround", " \t1,000\n", 1000},
+                                         StrictRow{"WithExponent", "1,000E3", 1e6},
+                                         StrictRow{"GroupOfOne", "1,5", std::nullopt},
+                                         StrictRow{"GroupOfOneAfterThree", "150,9", std::nullopt},
+                                         StrictRow{"GroupOfTwo", "1,00", std::nullopt},
+                                         StrictRow{"GroupOfFour", "1,0000", std::nullopt},
+                                         StrictRow{"FourLeadingDigits", "1000,000", std::nullopt},
+                                         StrictRow{"ShortInnerGroup", "1,00,000", std::nullopt},
+                                         StrictRow{"LeadingZero", "0,500", std::nullopt},
+                                         StrictRow{"LeadingZeros", "01,000", std::nullopt},
+                                         StrictRow{"NoLeadingDigits", ",000", std::nullopt},
+                                         StrictRow{"SignThenComma", "-,000", std::nullopt},
+                                         StrictRow{"CommaAtEnd", "1,000,", std::nullopt},
+                                         StrictRow{"TwoCommas", "1,,000", std::nullopt},
+                                         StrictRow{"CommaInFraction", "1.000,5", std::nullopt},
+                                         StrictRow{"CommaInExponent", "1E1,000", std::nullopt},
+                                         StrictRow{"BlankAfterComma", "1, 000", std::nullopt},
+                                         StrictRow{"UnitAfter", "1,000kJ", std::nullopt},
+                                         StrictRow{"LoneComma", ",", std::nullopt}),
+                         rowName<StrictRow>);
 
 // ------------------------------------------------------------- RoundHalfEven
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 using namespace tavelin;
@@ -12,6 +14,7 @@ using namespace tavelin;
 namespace {
 
 const QString kMarker = QStringLiteral("Error - Try Again");
+const QString kFeetInchesMarker = QStringLiteral("try again (#'##)");
 
 // What the three labels say for each mode button.
 struct Mode {
@@ -124,6 +127,20 @@ void UnitConverterWindowTests::captionsFitAtTheSubstituteFonts() {
         QVERIFY2(QFontMetrics(fixed->font()).horizontalAdvance(textOf(w, name)) <= fixed->width(),
                  name);
     }
+    // Either marker shows whole in the input box, within its frame and margins.
+    auto *input = qobject_cast<QLineEdit *>(control(w, "Text1"));
+    QStyleOptionFrame frame;
+    frame.initFrom(input);
+    frame.rect = input->contentsRect();
+    frame.lineWidth = input->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, input);
+    frame.state |= QStyle::State_Sunken;
+    const int lineEditMargins = 2 * 2;
+    const int room =
+        input->style()->subElementRect(QStyle::SE_LineEditContents, &frame, input).width() -
+        lineEditMargins;
+    for (const QString &marker : {kMarker, kFeetInchesMarker})
+        QVERIFY2(QFontMetrics(input->font()).horizontalAdvance(marker) <= room,
+                 qPrintable(marker + QStringLiteral(" in %1 px").arg(room)));
 }
 
 void UnitConverterWindowTests::resultBoxAndCaptionLookAsDesigned() {
@@ -180,14 +197,11 @@ void UnitConverterWindowTests::conversions_data() {
     row("5'11", "Command4", "5'11", "180 cm's");
     row("6'0", "Command4", "6'0", "183 cm's");
     row("5'6", "Command4", "5'6", "168 cm's");
-    row("5 alone", "Command4", "5", "152 cm's");
-    row("511 without an apostrophe", "Command4", "511", "155 cm's");
-    row("5'11.5: two inch characters", "Command4", "5'11.5", "180 cm's");
-    row("12'0: one foot", "Command4", "12'0", "30 cm's");
+    row("5'06", "Command4", "5'06", "168 cm's");
+    row("1'1, the smallest", "Command4", "1'1", "33 cm's");
     row("9'99, the largest", "Command4", "9'99", "526 cm's");
-    row("5'-1: signed inches", "Command4", "5'-1", "150 cm's");
-    row("1E400: no upper bound, characters read", "Command4", "1E400", "132 cm's");
-    row("5'\xF0\x9F\x98\x80: emoji as inches", "Command4", "5'\xF0\x9F\x98\x80", "152 cm's");
+    row("5'11\" with an inch mark", "Command4", "5'11\"", "180 cm's");
+    row("5'6\" with an inch mark", "Command4", "5'6\"", "168 cm's");
 }
 
 void UnitConverterWindowTests::conversions() {
@@ -208,10 +222,15 @@ void UnitConverterWindowTests::conversions() {
 void UnitConverterWindowTests::refusedValuesWriteNoResult_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("marked"); // reads as 0, so the marker replaces it
+    QTest::addColumn<QString>("marker"); // what replaces the typed text, if anything
     auto row = [](const QByteArray &name, const char *mode, const QByteArray &typed, bool marked) {
+        QTest::newRow(name.constData()) << QString::fromLatin1(mode) << QString::fromUtf8(typed)
+                                        << (marked ? kMarker : QString());
+    };
+    // A height not written #'##, which would be misread or cut short.
+    auto notFeetAndInches = [](const QByteArray &name, const QByteArray &typed) {
         QTest::newRow(name.constData())
-            << QString::fromLatin1(mode) << QString::fromUtf8(typed) << marked;
+            << QStringLiteral("Command4") << QString::fromUtf8(typed) << kFeetInchesMarker;
     };
     row("1001 kg", "Command1", "1001", false);
     row("2201 lb", "Command2", "2201", false);
@@ -238,15 +257,36 @@ void UnitConverterWindowTests::refusedValuesWriteNoResult_data() {
     row("'11", "Command4", "'11", true);
     row("emoji", "Command3", "\xF0\x9F\x8D\x8E", true);
     row("lone sign", "Command5", "-", true);
+    notFeetAndInches("5 alone", "5");
+    notFeetAndInches("5' without inches", "5'");
+    notFeetAndInches("511 without an apostrophe", "511");
+    notFeetAndInches("5'11.5: half an inch would be dropped", "5'11.5");
+    notFeetAndInches("5' 11: a blank inside", "5' 11");
+    notFeetAndInches("12'0: two feet digits", "12'0");
+    notFeetAndInches("5ft 11in", "5ft 11in");
+    notFeetAndInches("5'111: three inch digits", "5'111");
+    notFeetAndInches("5'-1: signed inches", "5'-1");
+    notFeetAndInches("5'.5: a point for inches", "5'.5");
+    notFeetAndInches("5'1a: a letter after the inches", "5'1a");
+    notFeetAndInches("5'11 with a blank after", "5'11 ");
+    notFeetAndInches(" 5'11 with a blank before", " 5'11");
+    notFeetAndInches("5'\" without inches", "5'\"");
+    notFeetAndInches("5'11\"\" with two inch marks", "5'11\"\"");
+    notFeetAndInches("5\xE2\x80\x99"
+                     "11 with a curly apostrophe",
+                     "5\xE2\x80\x99"
+                     "11");
+    notFeetAndInches("5'\xF0\x9F\x98\x80: emoji as inches", "5'\xF0\x9F\x98\x80");
+    notFeetAndInches("1E400: no upper bound", "1E400");
 }
 
 void UnitConverterWindowTests::refusedValuesWriteNoResult() {
     QFETCH(QString, mode);
     QFETCH(QString, typed);
-    QFETCH(bool, marked);
+    QFETCH(QString, marker);
     DesignedWindow *w = open();
     // The earlier result is whatever a conversion wrote last.
-    convert(w, qPrintable(mode), QStringLiteral("1"));
+    convert(w, qPrintable(mode), QString::fromLatin1(mode == "Command4" ? "5'11" : "1"));
     const QString earlier = textOf(w, "Text2");
     QVERIFY(!earlier.isEmpty());
     setControlText(control(w, "Text1"), typed);
@@ -254,11 +294,11 @@ void UnitConverterWindowTests::refusedValuesWriteNoResult() {
     click(w, "Command7");
     QCOMPARE(beeps(), 1);
     QCOMPARE(textOf(w, "Text2"), earlier);
-    QCOMPARE(textOf(w, "Text1"), marked ? kMarker : typed);
+    QCOMPARE(textOf(w, "Text1"), marker.isEmpty() ? typed : marker);
     QVERIFY(shown(w, "Text2") && shown(w, "Label4"));
-    if (!marked)
+    if (marker.isEmpty())
         return;
-    // The marker itself reads as 0, so pressing again repeats it.
+    // Either marker reads as 0, so pressing again marks it as such.
     click(w, "Command7");
     QCOMPARE(textOf(w, "Text1"), kMarker);
     QCOMPARE(textOf(w, "Text2"), earlier);
