@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <utility>
 
 using namespace tavelin;
 using tavelin::test::fitsItsLabel;
@@ -73,6 +74,7 @@ private slots:
     void everyTextFitsItsLabel();
     void definitionsAgreeWithTheProgramsFigures_data();
     void definitionsAgreeWithTheProgramsFigures();
+    void fixedDefinitionsKeepTheirWording();
     void pictureShowsOnItsTab_data();
     void pictureShowsOnItsTab();
 };
@@ -330,6 +332,20 @@ void GlossaryTests::definitionsAgreeWithTheProgramsFigures() {
     const QString definition = QString::fromStdString(entry->definition);
     for (const QString &figure : stated)
         QVERIFY2(definition.contains(figure), qPrintable(term + ": " + figure));
+}
+
+// These two definitions are fixed texts, kept letter for letter, old
+// spelling included; the rest are the program's own wording.
+void GlossaryTests::fixedDefinitionsKeepTheirWording() {
+    const std::pair<std::string, std::string> fixed[] = {
+        {"Ergocalciferol", "One of the two forms of vitamin D, also known as vitamin D2."},
+        {"Mucilage", "A form of soluable dietary fibre found in seeds."}};
+    const auto &entries = glossaryEntries();
+    for (const auto &[term, definition] : fixed) {
+        const auto entry = std::ranges::find(entries, term, &GlossaryEntry::term);
+        QVERIFY2(entry != entries.end(), term.c_str());
+        QCOMPARE(QString::fromStdString(entry->definition), QString::fromStdString(definition));
+    }
 }
 
 void GlossaryTests::pictureShowsOnItsTab_data() {
