@@ -296,22 +296,32 @@ QRegularExpression namingOf(const QString &answer) {
                               QRegularExpression::CaseInsensitiveOption);
 }
 
+// Answers that questions on other points cannot do without naming, each with
+// the reason. Every other answer of a word-or-phrase entry, one that several
+// entries share included, stays unnamed in every other entry's question.
+const std::map<QString, const char *> kEverydayNames{
+    {"protein", "collagen, gelatin and avidin are proteins, built from amino acids"},
+    {"water", "drinking water, water-soluble vitamins and photosynthesis need the word"},
+    {"glucose", "dextrose renames it; maltose and galactose are described through it"},
+    {"starch", "the carbohydrate whose digestion another entry asks about"},
+    {"vitamin a", "beta carotene and retinol units are defined by it"},
+    {"vitamin c", "statements on its sources, storage and losses name it"},
+    {"vitamin d", "its forms, sources and part in taking up calcium name it"},
+    {"vitamin e", "a statement on how rare its lack is names it"},
+    {"niacin", "its forms and units name it"},
+    {"calcium", "blood levels, clotting and food sources name it"},
+    {"sodium", "salt, its sources and baking soda are described through it"},
+    {"salt", "sea salt and table salt are what some statements are about"},
+};
+
 // A question must not hand over the answer of another entry. The quiz may
 // start at any tenth question and goes on from 1 after 200, so an entry's
-// question may be read before or after it. The answers checked are those
-// that a single word-or-phrase entry has; a lettered question may offer them
-// among its options. The everyday names of a few nutrients are the exception:
-// questions on other points cannot do without them.
+// question may be read before or after it. A lettered question may offer an
+// answer among its options.
 TEST(QuestionBank, NoQuestionNamesTheAnswerOfAnotherEntry) {
-    const std::set<QString> everydayNames{"vitamin c", "vitamin d", "vitamin e", "calcium",
-                                          "sodium",    "salt",      "niacin",    "starch"};
-    std::map<QString, int> answerCount;
-    for (const auto &entry : bank().entries())
-        ++answerCount[entry.answer.toLower()];
     for (const Row &answered : kBank) {
         const QString answer = QString::fromLatin1(answered.answer).toLower();
-        if (answered.kind < Kind::Words || answerCount[answer] != 1 ||
-            everydayNames.contains(answer))
+        if (answered.kind < Kind::Words || kEverydayNames.contains(answer))
             continue;
         const QRegularExpression named = namingOf(answer);
         for (const Row &asking : kBank) {
