@@ -22,7 +22,12 @@ DesignedWindow *WindowRegistry::create(WindowId id, QWidget *parent) const {
                     QStringLiteral("no window is registered by this name (\"%1\")")
                         .arg(toQString(settings.caption)));
     }
-    return it->second.build(it->second.designs(), parent);
+    DesignedWindow *window = it->second.build(it->second.designs(), parent);
+    if (window->settings().id != id)
+        designFault(
+            toQString(windowName(id)),
+            QStringLiteral("the window built is %1").arg(toQString(window->settings().name())));
+    return window;
 }
 
 std::vector<DesignPart> WindowRegistry::designs(WindowId id) const {

@@ -44,8 +44,8 @@ public:
 
     // Shows window `id`: builds it if it does not exist, shows it again as it was
     // left if hidden, brings it to the front if visible. A modal window blocks
-    // every other window until it is hidden or closed. A window with no
-    // factory is a fault in the program and stops it, naming the window.
+    // every other window until it is hidden or closed. A window that is not
+    // registered is a fault in the program and stops it, naming the window.
     DesignedWindow *open(WindowId id, QWidget *opener, bool modal);
 
     // The designs window `id` is built from; none when it is not registered.

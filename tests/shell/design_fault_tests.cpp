@@ -132,12 +132,23 @@ void PrintTo(const WindowFaultCase &c, std::ostream *out) {
 }
 
 const WindowFaultCase kWindowFaults[] = {
-    {"WindowWithNoFactory",
+    {"WindowNotRegistered",
      [] {
          WindowRegistry registry;
          registry.open(WindowId::Biotin, nullptr, false);
      },
      "Form14: no window is registered by this name \\(\"Biotin\"\\)"},
+    {"RegisteredAsAnotherWindow",
+     [] {
+         WindowRegistry registry;
+         registry.add(WindowId::Quit, windowOfClass<DesignedWindow>([]() -> const WindowDesign & {
+                          static const WindowDesign about{.window = WindowId::About,
+                                                          .controls = {}};
+                          return about;
+                      }));
+         registry.open(WindowId::Quit, nullptr, false);
+     },
+     "Form2: the window built is Form46"},
     {"DesignOfAnotherWindow",
      [] {
          DesignedWindow quiz(WindowId::Quiz);
