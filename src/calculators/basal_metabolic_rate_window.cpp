@@ -5,11 +5,14 @@
 #include "shell/beep.h"
 #include "shell/colours.h"
 #include "shell/designed_window.h"
+#include "shell/window_registry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace tavelin {
+namespace {
+
 const WindowDesign &basalMetabolicRateDesign() {
     using enum ControlKind;
     // One control a row, as the design lists them.
@@ -115,12 +118,10 @@ const WindowDesign &basalMetabolicRateDesign() {
     return design;
 }
 
-namespace {
-
 class BasalMetabolicRateWindow : public DesignedWindow {
 public:
-    explicit BasalMetabolicRateWindow(QWidget *parent)
-        : DesignedWindow(basalMetabolicRateDesign(), parent) {
+    BasalMetabolicRateWindow(const WindowDesign &design, QWidget *parent)
+        : DesignedWindow(design, parent) {
         onClick(bind<QPushButton>("Command1"), &BasalMetabolicRateWindow::CalculateMetabolicRate);
         onClick(bind<QPushButton>("Command2"), &BasalMetabolicRateWindow::ClearMetabolicRate);
     }
@@ -161,8 +162,8 @@ private:
 
 } // namespace
 
-DesignedWindow *makeBasalMetabolicRateWindow(QWidget *parent) {
-    return new BasalMetabolicRateWindow(parent);
+WindowRegistration basalMetabolicRateWindow() {
+    return windowOfClass<BasalMetabolicRateWindow>(&basalMetabolicRateDesign);
 }
 
 } // namespace tavelin

@@ -1,14 +1,10 @@
 #pragma once
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
-struct WindowDesign;
+struct WindowRegistration;
 
 // The "Basal Metabolic Rate" window, Form54, built from its design.
-DesignedWindow *makeBasalMetabolicRateWindow(QWidget *parent);
-const WindowDesign &basalMetabolicRateDesign();
+WindowRegistration basalMetabolicRateWindow();
 
 } // namespace tavelin

@@ -6,6 +6,7 @@
 #include "shell/colours.h"
 #include "shell/designed_window.h"
 #include "shell/table_rule.h"
+#include "shell/window_registry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,18 +139,15 @@ WindowDesign makeDesign() {
     return design;
 }
 
-} // namespace
-
 const WindowDesign &bodyMassIndexDesign() {
     static const WindowDesign design = makeDesign();
     return design;
 }
 
-namespace {
-
 class BodyMassIndexWindow : public DesignedWindow {
 public:
-    explicit BodyMassIndexWindow(QWidget *parent) : DesignedWindow(bodyMassIndexDesign(), parent) {
+    BodyMassIndexWindow(const WindowDesign &design, QWidget *parent)
+        : DesignedWindow(design, parent) {
         onClick(bind<QPushButton>("Command1"), &BodyMassIndexWindow::CalculateBodyMassIndex);
         onClick(bind<QPushButton>("Command2"), &BodyMassIndexWindow::ClearBodyMassIndex);
     }
@@ -186,8 +184,8 @@ private:
 
 } // namespace
 
-DesignedWindow *makeBodyMassIndexWindow(QWidget *parent) {
-    return new BodyMassIndexWindow(parent);
+WindowRegistration bodyMassIndexWindow() {
+    return windowOfClass<BodyMassIndexWindow>(&bodyMassIndexDesign);
 }
 
 } // namespace tavelin

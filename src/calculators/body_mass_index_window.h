@@ -1,14 +1,10 @@
 #pragma once
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
-struct WindowDesign;
+struct WindowRegistration;
 
 // The "Body Mass Index" window, Form51, built from its design.
-DesignedWindow *makeBodyMassIndexWindow(QWidget *parent);
-const WindowDesign &bodyMassIndexDesign();
+WindowRegistration bodyMassIndexWindow();
 
 } // namespace tavelin

@@ -16,28 +16,17 @@
 namespace tavelin {
 
 void registerCalculatorWindows(WindowRegistry &registry) {
-    registry.setFactory(WindowId::EnergyConverter, &makeEnergyConverterWindow,
-                        fixedDesign(&energyConverterDesign));
-    registry.setFactory(WindowId::UnitConverter, &makeUnitConverterWindow,
-                        fixedDesign(&unitConverterDesign));
-    registry.setFactory(WindowId::MaxHeartRate, &makeMaxHeartRateWindow,
-                        fixedDesign(&maxHeartRateDesign));
-    registry.setFactory(WindowId::BodyMassIndex, &makeBodyMassIndexWindow,
-                        fixedDesign(&bodyMassIndexDesign));
-    registry.setFactory(WindowId::IdealWeight, &makeIdealWeightWindow,
-                        fixedDesign(&idealWeightDesign));
-    registry.setFactory(WindowId::ExerciseHeartRate, &makeExerciseHeartRateWindow,
-                        fixedDesign(&exerciseHeartRateDesign));
-    registry.setFactory(WindowId::BasalMetabolicRate, &makeBasalMetabolicRateWindow,
-                        fixedDesign(&basalMetabolicRateDesign));
-    registry.setFactory(WindowId::VitaminMineralRequirements, &makeVitaminMineralRequirementsWindow,
-                        fixedDesign(&vitaminMineralRequirementsDesign));
-    registry.setFactory(WindowId::EnergyRequirements, &makeEnergyRequirementsWindow,
-                        fixedDesign(&energyRequirementsDesign));
-    registry.setFactory(WindowId::ExerciseEnergy, &makeExerciseEnergyWindow,
-                        fixedDesign(&exerciseEnergyDesign));
-    registry.setFactory(WindowId::WeightLossTimetable, &makeWeightLossTimetableWindow,
-                        fixedDesign(&weightLossTimetableDesign));
+    registry.add(WindowId::EnergyConverter, energyConverterWindow());
+    registry.add(WindowId::UnitConverter, unitConverterWindow());
+    registry.add(WindowId::MaxHeartRate, maxHeartRateWindow());
+    registry.add(WindowId::BodyMassIndex, bodyMassIndexWindow());
+    registry.add(WindowId::IdealWeight, idealWeightWindow());
+    registry.add(WindowId::ExerciseHeartRate, exerciseHeartRateWindow());
+    registry.add(WindowId::BasalMetabolicRate, basalMetabolicRateWindow());
+    registry.add(WindowId::VitaminMineralRequirements, vitaminMineralRequirementsWindow());
+    registry.add(WindowId::EnergyRequirements, energyRequirementsWindow());
+    registry.add(WindowId::ExerciseEnergy, exerciseEnergyWindow());
+    registry.add(WindowId::WeightLossTimetable, weightLossTimetableWindow());
 }
 
 } // namespace tavelin

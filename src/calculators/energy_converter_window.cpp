@@ -4,11 +4,14 @@
 #include "calculators/energy_converter.h"
 #include "shell/beep.h"
 #include "shell/designed_window.h"
+#include "shell/window_registry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace tavelin {
+namespace {
+
 const WindowDesign &energyConverterDesign() {
     using enum ControlKind;
     // One control a row, as the design lists them.
@@ -45,12 +48,10 @@ const WindowDesign &energyConverterDesign() {
     return design;
 }
 
-namespace {
-
 class EnergyConverterWindow : public DesignedWindow {
 public:
-    explicit EnergyConverterWindow(QWidget *parent)
-        : DesignedWindow(energyConverterDesign(), parent) {
+    EnergyConverterWindow(const WindowDesign &design, QWidget *parent)
+        : DesignedWindow(design, parent) {
         onClick(bind<QPushButton>("Command2"), &EnergyConverterWindow::ConvertKilojoulesToCalories);
         onClick(bind<QPushButton>("Command3"), &EnergyConverterWindow::ConvertCaloriesToKilojoules);
         onClick(bind<QPushButton>("Command1"), &EnergyConverterWindow::ClearEnergyConverter);
@@ -78,8 +79,8 @@ private:
 
 } // namespace
 
-DesignedWindow *makeEnergyConverterWindow(QWidget *parent) {
-    return new EnergyConverterWindow(parent);
+WindowRegistration energyConverterWindow() {
+    return windowOfClass<EnergyConverterWindow>(&energyConverterDesign);
 }
 
 } // namespace tavelin

@@ -1,14 +1,10 @@
 #pragma once
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
-struct WindowDesign;
+struct WindowRegistration;
 
 // The "Kilojoule / Calorie Converter" window, Form48, built from its design.
-DesignedWindow *makeEnergyConverterWindow(QWidget *parent);
-const WindowDesign &energyConverterDesign();
+WindowRegistration energyConverterWindow();
 
 } // namespace tavelin

@@ -4,6 +4,7 @@
 #include "calculators/energy_requirements.h"
 #include "shell/beep.h"
 #include "shell/designed_window.h"
+#include "shell/window_registry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,8 +50,6 @@ ControlDesign result(std::string_view name, int left, int top, int width,
             .text = text,
             .visible = visible};
 }
-
-} // namespace
 
 const WindowDesign &energyRequirementsDesign() {
     using enum ControlKind;
@@ -138,12 +137,10 @@ const WindowDesign &energyRequirementsDesign() {
     return design;
 }
 
-namespace {
-
 class EnergyRequirementsWindow : public DesignedWindow {
 public:
-    explicit EnergyRequirementsWindow(QWidget *parent)
-        : DesignedWindow(energyRequirementsDesign(), parent) {
+    EnergyRequirementsWindow(const WindowDesign &design, QWidget *parent)
+        : DesignedWindow(design, parent) {
         onClick(bind<QPushButton>("Command1"),
                 &EnergyRequirementsWindow::CalculateEnergyRequirements);
         onClick(bind<QPushButton>("Command2"), &EnergyRequirementsWindow::ClearEnergyRequirements);
@@ -202,8 +199,8 @@ private:
 
 } // namespace
 
-DesignedWindow *makeEnergyRequirementsWindow(QWidget *parent) {
-    return new EnergyRequirementsWindow(parent);
+WindowRegistration energyRequirementsWindow() {
+    return windowOfClass<EnergyRequirementsWindow>(&energyRequirementsDesign);
 }
 
 } // namespace tavelin

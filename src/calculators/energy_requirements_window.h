@@ -1,15 +1,11 @@
 #pragma once
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
-struct WindowDesign;
+struct WindowRegistration;
 
 // The "Calculate Your Daily Energy/Macronutrient Requirements" window, Form56,
 // built from its design.
-DesignedWindow *makeEnergyRequirementsWindow(QWidget *parent);
-const WindowDesign &energyRequirementsDesign();
+WindowRegistration energyRequirementsWindow();
 
 } // namespace tavelin

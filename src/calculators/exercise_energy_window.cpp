@@ -7,6 +7,7 @@
 #include "shell/design_strings.h"
 #include "shell/designed_window.h"
 #include "shell/table_rule.h"
+#include "shell/window_registry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -83,8 +84,6 @@ ControlDesign namesBox(std::string_view name, int left, int width, std::string_v
             .lineStep = 240}; // level with the figures' rows
 }
 
-} // namespace
-
 const WindowDesign &exerciseEnergyDesign() {
     static const OwnedDesign owned = [] {
         OwnedDesign built;
@@ -142,12 +141,10 @@ const WindowDesign &exerciseEnergyDesign() {
     return owned.design;
 }
 
-namespace {
-
 class ExerciseEnergyWindow : public DesignedWindow {
 public:
-    explicit ExerciseEnergyWindow(QWidget *parent)
-        : DesignedWindow(exerciseEnergyDesign(), parent) {
+    ExerciseEnergyWindow(const WindowDesign &design, QWidget *parent)
+        : DesignedWindow(design, parent) {
         for (int i = 0; i < ActivityCount; ++i) {
             tenMinutes_[i] = bind<QLabel>(figureLabel(tenMinuteLabel(i)));
             sixtyMinutes_[i] = bind<QLabel>(figureLabel(sixtyMinuteLabel(i)));
@@ -190,8 +187,8 @@ private:
 
 } // namespace
 
-DesignedWindow *makeExerciseEnergyWindow(QWidget *parent) {
-    return new ExerciseEnergyWindow(parent);
+WindowRegistration exerciseEnergyWindow() {
+    return windowOfClass<ExerciseEnergyWindow>(&exerciseEnergyDesign);
 }
 
 } // namespace tavelin

@@ -1,14 +1,10 @@
 #pragma once
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
-struct WindowDesign;
+struct WindowRegistration;
 
 // The "Exercise Energy Expenditure Table" window, Form82, built from its design.
-DesignedWindow *makeExerciseEnergyWindow(QWidget *parent);
-const WindowDesign &exerciseEnergyDesign();
+WindowRegistration exerciseEnergyWindow();
 
 } // namespace tavelin

@@ -5,6 +5,7 @@
 #include "shell/beep.h"
 #include "shell/colours.h"
 #include "shell/designed_window.h"
+#include "shell/window_registry.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -41,8 +42,6 @@ ControlDesign result(std::string_view name, int left, int top) {
             .edge = Edge::None,
             .tabStop = false};
 }
-
-} // namespace
 
 const WindowDesign &exerciseHeartRateDesign() {
     using enum ControlKind;
@@ -95,12 +94,10 @@ const WindowDesign &exerciseHeartRateDesign() {
     return design;
 }
 
-namespace {
-
 class ExerciseHeartRateWindow : public DesignedWindow {
 public:
-    explicit ExerciseHeartRateWindow(QWidget *parent)
-        : DesignedWindow(exerciseHeartRateDesign(), parent) {
+    ExerciseHeartRateWindow(const WindowDesign &design, QWidget *parent)
+        : DesignedWindow(design, parent) {
         placeSubscript();
         onClick(bind<QPushButton>("Command1"),
                 &ExerciseHeartRateWindow::CalculateExerciseHeartRate);
@@ -168,8 +165,8 @@ private:
 
 } // namespace
 
-DesignedWindow *makeExerciseHeartRateWindow(QWidget *parent) {
-    return new ExerciseHeartRateWindow(parent);
+WindowRegistration exerciseHeartRateWindow() {
+    return windowOfClass<ExerciseHeartRateWindow>(&exerciseHeartRateDesign);
 }
 
 } // namespace tavelin

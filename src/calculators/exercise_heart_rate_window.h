@@ -1,14 +1,10 @@
 #pragma once
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
-struct WindowDesign;
+struct WindowRegistration;
 
 // The "Ideal Exercise Heart Rate" window, Form53, built from its design.
-DesignedWindow *makeExerciseHeartRateWindow(QWidget *parent);
-const WindowDesign &exerciseHeartRateDesign();
+WindowRegistration exerciseHeartRateWindow();
 
 } // namespace tavelin

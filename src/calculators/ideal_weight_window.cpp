@@ -5,6 +5,7 @@
 #include "shell/beep.h"
 #include "shell/colours.h"
 #include "shell/designed_window.h"
+#include "shell/window_registry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,8 +41,6 @@ ControlDesign result(std::string_view name, int left, int top, int width, int he
             .edge = Edge::None,
             .tabStop = false};
 }
-
-} // namespace
 
 const WindowDesign &idealWeightDesign() {
     using enum ControlKind;
@@ -106,11 +105,10 @@ const WindowDesign &idealWeightDesign() {
     return design;
 }
 
-namespace {
-
 class IdealWeightWindow : public DesignedWindow {
 public:
-    explicit IdealWeightWindow(QWidget *parent) : DesignedWindow(idealWeightDesign(), parent) {
+    IdealWeightWindow(const WindowDesign &design, QWidget *parent)
+        : DesignedWindow(design, parent) {
         onClick(bind<QPushButton>("Command1"), &IdealWeightWindow::CalculateIdealWeight);
         onClick(bind<QPushButton>("Command2"), &IdealWeightWindow::ClearIdealWeight);
     }
@@ -160,8 +158,8 @@ private:
 
 } // namespace
 
-DesignedWindow *makeIdealWeightWindow(QWidget *parent) {
-    return new IdealWeightWindow(parent);
+WindowRegistration idealWeightWindow() {
+    return windowOfClass<IdealWeightWindow>(&idealWeightDesign);
 }
 
 } // namespace tavelin

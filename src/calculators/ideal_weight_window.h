@@ -1,14 +1,10 @@
 #pragma once
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
-struct WindowDesign;
+struct WindowRegistration;
 
 // The "Ideal Weight-for-Height" window, Form52, built from its design.
-DesignedWindow *makeIdealWeightWindow(QWidget *parent);
-const WindowDesign &idealWeightDesign();
+WindowRegistration idealWeightWindow();
 
 } // namespace tavelin

@@ -5,6 +5,7 @@
 #include "shell/beep.h"
 #include "shell/colours.h"
 #include "shell/designed_window.h"
+#include "shell/window_registry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 #include <array>
 
 namespace tavelin {
+namespace {
+
 const WindowDesign &maxHeartRateDesign() {
     using enum ControlKind;
     // One control a row, as the design lists them.
@@ -48,11 +51,10 @@ const WindowDesign &maxHeartRateDesign() {
     return design;
 }
 
-namespace {
-
 class MaxHeartRateWindow : public DesignedWindow {
 public:
-    explicit MaxHeartRateWindow(QWidget *parent) : DesignedWindow(maxHeartRateDesign(), parent) {
+    MaxHeartRateWindow(const WindowDesign &design, QWidget *parent)
+        : DesignedWindow(design, parent) {
         onClick(bind<QPushButton>("Command1"), &MaxHeartRateWindow::CalculateMaxHeartRate);
         onClick(bind<QPushButton>("Command2"), &MaxHeartRateWindow::ClearMaxHeartRate);
     }
@@ -91,8 +93,8 @@ private:
 
 } // namespace
 
-DesignedWindow *makeMaxHeartRateWindow(QWidget *parent) {
-    return new MaxHeartRateWindow(parent);
+WindowRegistration maxHeartRateWindow() {
+    return windowOfClass<MaxHeartRateWindow>(&maxHeartRateDesign);
 }
 
 } // namespace tavelin

@@ -1,14 +1,10 @@
 #pragma once
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
-struct WindowDesign;
+struct WindowRegistration;
 
 // The "Calculate Your Maximum Heart Rate" window, Form50, built from its design.
-DesignedWindow *makeMaxHeartRateWindow(QWidget *parent);
-const WindowDesign &maxHeartRateDesign();
+WindowRegistration maxHeartRateWindow();
 
 } // namespace tavelin

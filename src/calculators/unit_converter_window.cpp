@@ -5,6 +5,7 @@
 #include "shell/beep.h"
 #include "shell/colours.h"
 #include "shell/designed_window.h"
+#include "shell/window_registry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,8 +37,6 @@ ControlDesign frame(std::string_view name, int left, int top, std::string_view c
             .height = 2055,
             .text = caption};
 }
-
-} // namespace
 
 const WindowDesign &unitConverterDesign() {
     using enum ControlKind;
@@ -90,11 +89,10 @@ const WindowDesign &unitConverterDesign() {
     return design;
 }
 
-namespace {
-
 class UnitConverterWindow : public DesignedWindow {
 public:
-    explicit UnitConverterWindow(QWidget *parent) : DesignedWindow(unitConverterDesign(), parent) {
+    UnitConverterWindow(const WindowDesign &design, QWidget *parent)
+        : DesignedWindow(design, parent) {
         onClick(bind<QPushButton>("Command1"), &UnitConverterWindow::SelectConversionMode<1>);
         onClick(bind<QPushButton>("Command2"), &UnitConverterWindow::SelectConversionMode<2>);
         onClick(bind<QPushButton>("Command3"), &UnitConverterWindow::SelectConversionMode<3>);
@@ -151,8 +149,8 @@ private:
 
 } // namespace
 
-DesignedWindow *makeUnitConverterWindow(QWidget *parent) {
-    return new UnitConverterWindow(parent);
+WindowRegistration unitConverterWindow() {
+    return windowOfClass<UnitConverterWindow>(&unitConverterDesign);
 }
 
 } // namespace tavelin

@@ -1,14 +1,10 @@
 #pragma once
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
-struct WindowDesign;
+struct WindowRegistration;
 
 // The "Metric / Imperial Measurement Converter" window, Form49, built from its design.
-DesignedWindow *makeUnitConverterWindow(QWidget *parent);
-const WindowDesign &unitConverterDesign();
+WindowRegistration unitConverterWindow();
 
 } // namespace tavelin

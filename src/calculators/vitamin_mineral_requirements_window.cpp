@@ -5,6 +5,7 @@
 #include "shell/beep.h"
 #include "shell/colours.h"
 #include "shell/designed_window.h"
+#include "shell/window_registry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -141,19 +142,15 @@ WindowDesign makeDesign() {
     return design;
 }
 
-} // namespace
-
 const WindowDesign &vitaminMineralRequirementsDesign() {
     static const WindowDesign design = makeDesign();
     return design;
 }
 
-namespace {
-
 class VitaminMineralRequirementsWindow : public DesignedWindow {
 public:
-    explicit VitaminMineralRequirementsWindow(QWidget *parent)
-        : DesignedWindow(vitaminMineralRequirementsDesign(), parent) {
+    VitaminMineralRequirementsWindow(const WindowDesign &design, QWidget *parent)
+        : DesignedWindow(design, parent) {
         for (std::size_t i = 0; i < kRequirementTextCount; ++i) {
             values_[i] = bind<QLabel>(kRows[i].valueLabel);
         }
@@ -194,8 +191,8 @@ private:
 
 } // namespace
 
-DesignedWindow *makeVitaminMineralRequirementsWindow(QWidget *parent) {
-    return new VitaminMineralRequirementsWindow(parent);
+WindowRegistration vitaminMineralRequirementsWindow() {
+    return windowOfClass<VitaminMineralRequirementsWindow>(&vitaminMineralRequirementsDesign);
 }
 
 } // namespace tavelin

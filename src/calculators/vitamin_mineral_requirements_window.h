@@ -1,15 +1,11 @@
 #pragma once
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
-struct WindowDesign;
+struct WindowRegistration;
 
 // The "Calculate Your Daily Vitamin and Mineral Requirements" window, Form55,
 // built from its design.
-DesignedWindow *makeVitaminMineralRequirementsWindow(QWidget *parent);
-const WindowDesign &vitaminMineralRequirementsDesign();
+WindowRegistration vitaminMineralRequirementsWindow();
 
 } // namespace tavelin

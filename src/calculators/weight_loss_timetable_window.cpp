@@ -4,6 +4,7 @@
 #include "calculators/weight_loss_timetable.h"
 #include "shell/beep.h"
 #include "shell/designed_window.h"
+#include "shell/window_registry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,8 +24,6 @@ ControlDesign label(std::string_view name, int left, int top, int width,
             .text = caption,
             .alignment = alignment};
 }
-
-} // namespace
 
 const WindowDesign &weightLossTimetableDesign() {
     using enum ControlKind;
@@ -80,12 +79,10 @@ const WindowDesign &weightLossTimetableDesign() {
     return design;
 }
 
-namespace {
-
 class WeightLossTimetableWindow : public DesignedWindow {
 public:
-    explicit WeightLossTimetableWindow(QWidget *parent)
-        : DesignedWindow(weightLossTimetableDesign(), parent) {
+    WeightLossTimetableWindow(const WindowDesign &design, QWidget *parent)
+        : DesignedWindow(design, parent) {
         onClick(bind<QPushButton>("Command1"),
                 &WeightLossTimetableWindow::CalculateWeightLossTimetable);
         onClick(bind<QPushButton>("Command2"),
@@ -132,8 +129,8 @@ private:
 
 } // namespace
 
-DesignedWindow *makeWeightLossTimetableWindow(QWidget *parent) {
-    return new WeightLossTimetableWindow(parent);
+WindowRegistration weightLossTimetableWindow() {
+    return windowOfClass<WeightLossTimetableWindow>(&weightLossTimetableDesign);
 }
 
 } // namespace tavelin

@@ -1,14 +1,10 @@
 #pragma once
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
-struct WindowDesign;
+struct WindowRegistration;
 
 // The "Calculate Your Weight-Loss Timetable" window, Form89, built from its design.
-DesignedWindow *makeWeightLossTimetableWindow(QWidget *parent);
-const WindowDesign &weightLossTimetableDesign();
+WindowRegistration weightLossTimetableWindow();
 
 } // namespace tavelin

@@ -1,19 +1,11 @@
 #include "data/content_table.h"
 
+#include "data/design_fault.h"
+
 #include <QFile>
 #include <QStringList>
-#include <QtGlobal>
-#include <cstdlib>
 
 namespace tavelin {
-namespace {
-
-[[noreturn]] void malformed(const QString &where, const QString &what) {
-    qFatal("Malformed content at %s: %s", qUtf8Printable(where), qUtf8Printable(what));
-    std::abort(); // qFatal ends the program whatever the message handler does
-}
-
-} // namespace
 
 int ContentRow::number(std::size_t column) const {
     const QString &field = text(column);
@@ -24,7 +16,7 @@ int ContentRow::number(std::size_t column) const {
     bool ok = false;
     const int value = digits ? field.toInt(&ok) : 0;
     if (!ok)
-        malformed(
+        designFault(
             where_,
             QStringLiteral("field %1 \"%2\" is not a whole number").arg(column + 1).arg(field));
     return value;
@@ -44,7 +36,7 @@ std::vector<ContentRow> parseContentTable(const QString &text, std::size_t colum
                               QLatin1Char(':') + QString::number(i + 1);
         QStringList fields = line.split(QLatin1Char('\t'));
         if (std::size_t(fields.size()) != columns)
-            malformed(
+            designFault(
                 where,
                 QStringLiteral("%1 fields where the table has %2").arg(fields.size()).arg(columns));
         rows.emplace_back(std::vector<QString>(fields.begin(), fields.end()), where);
@@ -56,7 +48,7 @@ std::vector<ContentRow> contentTable(std::string_view resource, std::size_t colu
     const QString path = QString::fromUtf8(resource.data(), qsizetype(resource.size()));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        malformed(path, QStringLiteral("no such resource"));
+        designFault(path, QStringLiteral("no such resource"));
     return parseContentTable(QString::fromUtf8(file.readAll()), columns, resource);
 }
 
@@ -64,7 +56,7 @@ QString contentText(std::string_view resource) {
     const QString path = QString::fromUtf8(resource.data(), qsizetype(resource.size()));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        malformed(path, QStringLiteral("no such resource"));
+        designFault(path, QStringLiteral("no such resource"));
     return QString::fromUtf8(file.readAll());
 }
 

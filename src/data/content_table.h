@@ -37,7 +37,7 @@ std::vector<ContentRow> parseContentTable(const QString &text, std::size_t colum
 // The rows of the compiled-in table `resource`, e.g. ":/content/quiz/questions.tsv".
 // Content is built into the program, so a missing table or a malformed row is
 // a fault of the build that no user can mend: it ends the program at once
-// (qFatal) naming the resource and line, instead of opening a window with rows
+// (designFault) naming the resource and line, instead of opening a window with rows
 // missing. The test over every content file finds such a fault first.
 std::vector<ContentRow> contentTable(std::string_view resource, std::size_t columns);
 

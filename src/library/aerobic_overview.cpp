@@ -1,6 +1,8 @@
 #include "data/content_table.h"
 #include "library/design_draft.h"
 #include "library/fixed_tables.h"
+#include "shell/designed_window.h"
+#include "shell/window_registry.h"
 
 #include <QFontMetrics>
 
@@ -11,8 +13,6 @@ constexpr int kGridRight = 9600;
 constexpr int kGridBottom = 6840;
 constexpr int kHeaderRule = 240;
 constexpr int kRowHeight = 600;
-
-} // namespace
 
 const WindowDesign &aerobicOverviewDesign() {
     static const DesignDraft draft = [] {
@@ -50,8 +50,10 @@ const WindowDesign &aerobicOverviewDesign() {
     return draft.design;
 }
 
-DesignedWindow *makeAerobicOverviewWindow(QWidget *parent) {
-    return makeDesignedWindow(aerobicOverviewDesign(), parent);
+} // namespace
+
+WindowRegistration aerobicOverviewWindow() {
+    return windowOfClass<DesignedWindow>(&aerobicOverviewDesign);
 }
 
 } // namespace tavelin

@@ -1,7 +1,6 @@
 #include "library/design_draft.h"
 
 #include "shell/colours.h"
-#include "shell/designed_window.h"
 #include "shell/table_rule.h"
 
 #include <utility>
@@ -35,10 +34,6 @@ void DesignDraft::rule(int x1, int y1, int x2, int y2, std::optional<int> whiteX
     const std::string_view grey = nextName("Line", lines_);
     const std::string_view white = nextName("Line", lines_);
     addTableRule(design, {grey, white, x1, y1, x2, y2, {}, whiteX2});
-}
-
-DesignedWindow *makeDesignedWindow(const WindowDesign &design, QWidget *parent) {
-    return new DesignedWindow(design, parent);
 }
 
 } // namespace tavelin

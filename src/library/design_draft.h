@@ -7,11 +7,7 @@
 #include <optional>
 #include <string>
 
-class QWidget;
-
 namespace tavelin {
-
-class DesignedWindow;
 
 // A window design put together from stored rows: its labels and rules named
 // in order (Label1, Label2, ..., Line1, ...), the names kept alive with it.
@@ -41,8 +37,5 @@ private:
     int labels_ = 0;
     int lines_ = 0;
 };
-
-// The window `design` belongs to, from its catalogue row, with the design's controls.
-DesignedWindow *makeDesignedWindow(const WindowDesign &design, QWidget *parent);
 
 } // namespace tavelin

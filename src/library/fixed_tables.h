@@ -1,19 +1,13 @@
 #pragma once
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
-struct WindowDesign;
+struct WindowRegistration;
 
 // The three fixed tables of the weight-loss menu: the overview of aerobic
 // exercises, the low-fat alternatives and the rules for losing weight.
-DesignedWindow *makeAerobicOverviewWindow(QWidget *parent);
-DesignedWindow *makeLowFatAlternativesWindow(QWidget *parent);
-DesignedWindow *makeWeightLossRulesWindow(QWidget *parent);
-const WindowDesign &aerobicOverviewDesign();
-const WindowDesign &lowFatAlternativesDesign();
-const WindowDesign &weightLossRulesDesign();
+WindowRegistration aerobicOverviewWindow();
+WindowRegistration lowFatAlternativesWindow();
+WindowRegistration weightLossRulesWindow();
 
 } // namespace tavelin

@@ -3,6 +3,7 @@
 #include "shell/colours.h"
 #include "shell/design_strings.h"
 #include "shell/designed_window.h"
+#include "shell/window_registry.h"
 
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
@@ -13,8 +14,6 @@ namespace {
 
 // The stored leaders of a table differ by this many full stops, one tab apart.
 constexpr int kFullStopsPerTab = 18;
-
-} // namespace
 
 OwnedDesign foodTableDesign(const FoodTableDesign &table) {
     OwnedDesign built;
@@ -53,13 +52,8 @@ OwnedDesign foodTableDesign(const FoodTableDesign &table) {
     return built;
 }
 
-std::string foodTableResource(const FoodTableDesign &table) {
-    return ":/content/food/" + std::string(windowName(table.window)) + ".txt";
-}
-
-DesignedWindow *makeFoodTable(const FoodTableDesign &table, QWidget *parent) {
-    auto *window = new DesignedWindow(table.window, parent);
-    window->build(foodTableDesign(table).design);
+DesignedWindow *makeFoodTable(const WindowDesign &design, QWidget *parent) {
+    auto *window = new DesignedWindow(design, parent);
     {
         QPlainTextEdit *box = window->bind<QPlainTextEdit>("Text1");
         // One tab stop per step between the standard leaders, so that rows whose
@@ -68,6 +62,16 @@ DesignedWindow *makeFoodTable(const FoodTableDesign &table, QWidget *parent) {
         box->setTabStopDistance(kFullStopsPerTab * metrics.horizontalAdvance(QLatin1Char('.')));
     }
     return window;
+}
+
+} // namespace
+
+std::string foodTableResource(const FoodTableDesign &table) {
+    return ":/content/food/" + std::string(windowName(table.window)) + ".txt";
+}
+
+WindowRegistration foodTable(const FoodTableDesign &table) {
+    return builtFrom([&table] { return foodTableDesign(table); }, &makeFoodTable);
 }
 
 } // namespace tavelin

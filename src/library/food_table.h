@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/design_strings.h"
 #include "shell/information_page.h"
 #include "shell/window_design.h"
 
@@ -9,11 +8,9 @@
 #include <string_view>
 #include <vector>
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
+struct WindowRegistration;
 
 // One food composition table: a scrolling box `Text1` across the window
 // holding the stored rows, bold column headers above it, a footnote below it,
@@ -36,10 +33,7 @@ std::span<const FoodTableDesign> foodTables();
 // The content resource holding the table's rows.
 std::string foodTableResource(const FoodTableDesign &table);
 
-// The table's design; it holds the name of its rows' resource with it.
-OwnedDesign foodTableDesign(const FoodTableDesign &table);
-
-// Builds the table window; the registry shows it.
-DesignedWindow *makeFoodTable(const FoodTableDesign &table, QWidget *parent);
+// How the table's window is built; `table` must outlive the registry.
+WindowRegistration foodTable(const FoodTableDesign &table);
 
 } // namespace tavelin

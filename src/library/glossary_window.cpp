@@ -10,6 +10,7 @@
 
 #include <QFontMetrics>
 #include <array>
+#include <memory>
 
 namespace tavelin {
 namespace {
@@ -218,8 +219,7 @@ std::string pageName(std::size_t index) {
     return "Page" + std::string(1, char('A' + index));
 }
 
-} // namespace
-
+// The designs of the 26 pages, each built when its tab is first chosen.
 std::vector<DesignPart> glossaryDesigns() {
     std::vector<DesignPart> parts;
     for (std::size_t i = 0; i < pageDesigns().size(); ++i)
@@ -227,6 +227,37 @@ std::vector<DesignPart> glossaryDesigns() {
             {.owned = {.design = pageDesigns()[i], .strings = {}}, .page = pageName(i)});
     return parts;
 }
+
+DesignedWindow *makeGlossaryWindow(std::vector<DesignPart> designs, QWidget *parent) {
+    auto *window = new DesignedWindow(WindowId::Glossary, parent);
+    auto *tabs = new LetteredTabs(13, twipsToPixels(kTabRowTwips), window->clientArea());
+    tabs->setObjectName(QStringLiteral("SSTab1"));
+    tabs->setGeometry(0, twipsToPixels(120), twipsToPixels(9495), twipsToPixels(5535));
+    tabs->setFont(makeFont(kSansBold));
+    const QFont windowFont = makeFont(kDefaultFont);
+    const auto pages = std::make_shared<const std::vector<DesignPart>>(std::move(designs));
+    for (std::size_t i = 0; i < pages->size(); ++i) {
+        QWidget *page =
+            tabs->addPage(QString(QChar(char16_t(u'A' + i))), colourFromBgr(kLightGrey));
+        page->setFont(windowFont);
+        page->setObjectName(QString::fromStdString((*pages)[i].page));
+    }
+    // A page's controls are made when it is first shown, so that opening
+    // costs one page, not twenty-six.
+    const auto buildPage = [tabs, pages](int index) {
+        QWidget *page = tabs->widget(index);
+        if (!page || page->property("built").toBool())
+            return;
+        page->setProperty("built", true);
+        buildControls((*pages)[std::size_t(index)].owned.design, page);
+    };
+    tabs->setCurrentIndex(kOpeningTab);
+    buildPage(kOpeningTab);
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, buildPage);
+    return window;
+}
+
+} // namespace
 
 const std::vector<GlossaryEntry> &glossaryEntries() {
     static const std::vector<GlossaryEntry> entries = [] {
@@ -247,32 +278,8 @@ const std::vector<GlossaryEntry> &glossaryEntries() {
     return entries;
 }
 
-DesignedWindow *makeGlossaryWindow(QWidget *parent) {
-    auto *window = new DesignedWindow(WindowId::Glossary, parent);
-    auto *tabs = new LetteredTabs(13, twipsToPixels(kTabRowTwips), window->clientArea());
-    tabs->setObjectName(QStringLiteral("SSTab1"));
-    tabs->setGeometry(0, twipsToPixels(120), twipsToPixels(9495), twipsToPixels(5535));
-    tabs->setFont(makeFont(kSansBold));
-    const QFont windowFont = makeFont(kDefaultFont);
-    for (std::size_t i = 0; i < pageDesigns().size(); ++i) {
-        QWidget *page =
-            tabs->addPage(QString(QChar(char16_t(u'A' + i))), colourFromBgr(kLightGrey));
-        page->setFont(windowFont);
-        page->setObjectName(QString::fromStdString(pageName(i)));
-    }
-    // A page's controls are made when it is first shown, so that opening
-    // costs one page, not twenty-six.
-    const auto buildPage = [tabs](int index) {
-        QWidget *page = tabs->widget(index);
-        if (!page || page->property("built").toBool())
-            return;
-        page->setProperty("built", true);
-        buildControls(pageDesigns()[std::size_t(index)], page);
-    };
-    tabs->setCurrentIndex(kOpeningTab);
-    buildPage(kOpeningTab);
-    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, buildPage);
-    return window;
+WindowRegistration glossaryWindow() {
+    return {.designs = &glossaryDesigns, .build = &makeGlossaryWindow};
 }
 
 } // namespace tavelin

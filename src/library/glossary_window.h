@@ -3,12 +3,9 @@
 #include <string>
 #include <vector>
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
-struct DesignPart;
+struct WindowRegistration;
 
 // One term of the glossary and its definition, with the places of its two
 // labels on the tab page, in twips.
@@ -25,8 +22,6 @@ struct GlossaryEntry {
 const std::vector<GlossaryEntry> &glossaryEntries();
 
 // The glossary under its 26 lettered tabs; it opens on "F".
-DesignedWindow *makeGlossaryWindow(QWidget *parent);
-// The designs of its 26 pages, each built when its tab is first chosen.
-std::vector<DesignPart> glossaryDesigns();
+WindowRegistration glossaryWindow();
 
 } // namespace tavelin

@@ -12,24 +12,15 @@ namespace tavelin {
 
 void registerLibraryWindows(WindowRegistry &registry) {
     for (const InformationPageDesign &page : informationPages())
-        registry.setFactory(
-            page.window, [&page](QWidget *parent) { return makeInformationPage(page, parent); },
-            builtDesign([&page] { return informationPageDesign(page); }));
+        registry.add(page.window, informationPage(page));
     for (const FoodTableDesign &table : foodTables())
-        registry.setFactory(
-            table.window, [&table](QWidget *parent) { return makeFoodTable(table, parent); },
-            builtDesign([&table] { return foodTableDesign(table); }));
+        registry.add(table.window, foodTable(table));
     for (const TableGridDesign &grid : tableGrids())
-        registry.setFactory(
-            grid.window, [&grid](QWidget *parent) { return makeTableGrid(grid, parent); },
-            builtDesign([&grid] { return tableGridDesign(grid); }));
-    registry.setFactory(WindowId::Glossary, &makeGlossaryWindow, &glossaryDesigns);
-    registry.setFactory(WindowId::AerobicOverview, &makeAerobicOverviewWindow,
-                        fixedDesign(&aerobicOverviewDesign));
-    registry.setFactory(WindowId::LowFatAlternatives, &makeLowFatAlternativesWindow,
-                        fixedDesign(&lowFatAlternativesDesign));
-    registry.setFactory(WindowId::WeightLossProgram, &makeWeightLossRulesWindow,
-                        fixedDesign(&weightLossRulesDesign));
+        registry.add(grid.window, tableGrid(grid));
+    registry.add(WindowId::Glossary, glossaryWindow());
+    registry.add(WindowId::AerobicOverview, aerobicOverviewWindow());
+    registry.add(WindowId::LowFatAlternatives, lowFatAlternativesWindow());
+    registry.add(WindowId::WeightLossProgram, weightLossRulesWindow());
 }
 
 } // namespace tavelin

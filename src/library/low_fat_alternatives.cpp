@@ -3,7 +3,9 @@
 #include "library/fixed_tables.h"
 #include "shell/colours.h"
 #include "shell/design_strings.h"
+#include "shell/designed_window.h"
 #include "shell/table_rule.h"
+#include "shell/window_registry.h"
 
 namespace tavelin {
 namespace {
@@ -21,8 +23,6 @@ std::array<std::string, 4> columnTexts() {
     }
     return texts;
 }
-
-} // namespace
 
 const WindowDesign &lowFatAlternativesDesign() {
     static const OwnedDesign owned = [] {
@@ -66,8 +66,10 @@ const WindowDesign &lowFatAlternativesDesign() {
     return owned.design;
 }
 
-DesignedWindow *makeLowFatAlternativesWindow(QWidget *parent) {
-    return makeDesignedWindow(lowFatAlternativesDesign(), parent);
+} // namespace
+
+WindowRegistration lowFatAlternativesWindow() {
+    return windowOfClass<DesignedWindow>(&lowFatAlternativesDesign);
 }
 
 } // namespace tavelin

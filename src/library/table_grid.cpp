@@ -4,6 +4,7 @@
 #include "library/design_draft.h"
 #include "shell/colours.h"
 #include "shell/designed_window.h"
+#include "shell/window_registry.h"
 
 #include <array>
 
@@ -92,6 +93,10 @@ private:
     DesignDraft draft_;
 };
 
+DesignedWindow *makeTableGrid(const WindowDesign &design, QWidget *parent) {
+    return new DesignedWindow(design, parent);
+}
+
 } // namespace
 
 std::span<const TableGridDesign> tableGrids() {
@@ -113,14 +118,8 @@ std::vector<GridRow> gridRows(const TableGridDesign &grid) {
     return rows;
 }
 
-OwnedDesign tableGridDesign(const TableGridDesign &grid) {
-    return GridDesigner(grid).design();
-}
-
-DesignedWindow *makeTableGrid(const TableGridDesign &grid, QWidget *parent) {
-    auto *window = new DesignedWindow(grid.window, parent);
-    window->build(tableGridDesign(grid).design);
-    return window;
+WindowRegistration tableGrid(const TableGridDesign &grid) {
+    return builtFrom([&grid] { return GridDesigner(grid).design(); }, &makeTableGrid);
 }
 
 } // namespace tavelin

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/design_strings.h"
 #include "shell/window_design.h"
 
 #include <QString>
@@ -9,11 +8,9 @@
 #include <string_view>
 #include <vector>
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
+struct WindowRegistration;
 
 // A column of a grid: where its labels stand and how wide they are, in twips.
 struct GridColumn {
@@ -64,10 +61,8 @@ std::span<const TableGridDesign> tableGrids();
 // The rows stored for `grid`; lines that are not rows are skipped.
 std::vector<GridRow> gridRows(const TableGridDesign &grid);
 
-// The grid's design, its rows read from the content.
-OwnedDesign tableGridDesign(const TableGridDesign &grid);
-
-// Builds the grid's window; the registry shows it.
-DesignedWindow *makeTableGrid(const TableGridDesign &grid, QWidget *parent);
+// How the grid's window is built, its rows read from the content; `grid`
+// must outlive the registry.
+WindowRegistration tableGrid(const TableGridDesign &grid);
 
 } // namespace tavelin

@@ -2,6 +2,8 @@
 #include "library/design_draft.h"
 #include "library/fixed_tables.h"
 #include "shell/colours.h"
+#include "shell/designed_window.h"
+#include "shell/window_registry.h"
 
 #include <array>
 
@@ -27,8 +29,6 @@ constexpr std::array<RulePlace, 7> kRules{{
     {"\x92", 6120, 8415, 495},
 }};
 
-} // namespace
-
 const WindowDesign &weightLossRulesDesign() {
     static const DesignDraft draft = [] {
         const std::vector<ContentRow> rows =
@@ -52,8 +52,10 @@ const WindowDesign &weightLossRulesDesign() {
     return draft.design;
 }
 
-DesignedWindow *makeWeightLossRulesWindow(QWidget *parent) {
-    return makeDesignedWindow(weightLossRulesDesign(), parent);
+} // namespace
+
+WindowRegistration weightLossRulesWindow() {
+    return windowOfClass<DesignedWindow>(&weightLossRulesDesign);
 }
 
 } // namespace tavelin

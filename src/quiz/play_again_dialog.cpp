@@ -1,13 +1,17 @@
 #include "quiz/play_again_dialog.h"
 
+#include "data/design_fault.h"
 #include "shell/beep.h"
 #include "shell/designed_window.h"
+#include "shell/qt_text.h"
 #include "shell/window_registry.h"
 
 #include <QPushButton>
 #include <memory>
 
 namespace tavelin {
+namespace {
+
 const WindowDesign &playAgainDesign() {
     static const WindowDesign design{
         .window = WindowId::PlayAgain,
@@ -49,11 +53,9 @@ const WindowDesign &playAgainDesign() {
     return design;
 }
 
-namespace {
-
 class PlayAgainDialog : public DesignedWindow {
 public:
-    explicit PlayAgainDialog(QWidget *parent) : DesignedWindow(playAgainDesign(), parent) {
+    PlayAgainDialog(const WindowDesign &design, QWidget *parent) : DesignedWindow(design, parent) {
         onClick(bind<QPushButton>("Command1"), &PlayAgainDialog::PlayAgainYes);
         onClick(bind<QPushButton>("Command2"), &PlayAgainDialog::PlayAgainNo);
     }
@@ -85,8 +87,8 @@ private:
 
 } // namespace
 
-DesignedWindow *makePlayAgainDialog(QWidget *parent) {
-    return new PlayAgainDialog(parent);
+WindowRegistration playAgainDialog() {
+    return windowOfClass<PlayAgainDialog>(&playAgainDesign);
 }
 
 void askToPlayAgain(DesignedWindow *quiz, std::function<void()> onYes, std::function<void()> onNo,
@@ -94,7 +96,8 @@ void askToPlayAgain(DesignedWindow *quiz, std::function<void()> onYes, std::func
     auto *dialog = dynamic_cast<PlayAgainDialog *>(
         WindowRegistry::instance().open(WindowId::PlayAgain, quiz, true));
     if (!dialog)
-        qFatal("Form39 is not built as the play-again dialog");
+        designFault(toQString(windowName(WindowId::PlayAgain)),
+                    QStringLiteral("the window built is not the play-again dialog"));
     auto answered = std::make_shared<bool>(false);
     const auto answer = [quiz, answered](std::function<void()> then) {
         return [quiz, answered, then = std::move(then)] {

@@ -2,16 +2,13 @@
 
 #include <functional>
 
-class QWidget;
-
 namespace tavelin {
 
+struct WindowRegistration;
 class DesignedWindow;
-struct WindowDesign;
 
 // Form39: asks after the last question whether to start again.
-DesignedWindow *makePlayAgainDialog(QWidget *parent);
-const WindowDesign &playAgainDesign();
+WindowRegistration playAgainDialog();
 
 // Opens Form39 modally over `quiz`. The dialog knows nothing of the quiz: its
 // Yes and No close it and then call `onYes` or `onNo`; `afterwards` runs once

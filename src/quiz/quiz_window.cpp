@@ -82,8 +82,7 @@ ControlDesign counterBox(std::string_view name, int top) {
             .tabStop = false};
 }
 
-} // namespace
-
+// Its controls below the menu bar.
 const WindowDesign &quizDesign() {
     static const WindowDesign design = [] {
         ControlDesign submit = button("Command4", 240, 3720, 7455, "Submit Answer");
@@ -149,8 +148,6 @@ const WindowDesign &quizDesign() {
     return design;
 }
 
-namespace {
-
 const std::vector<MenuItemDesign> &quizMenu() {
     // clang-format off
     static const std::vector<MenuItemDesign> menu{
@@ -193,10 +190,11 @@ void useFaceColour(QWidget *label) {
 
 class QuizWindow : public DesignedWindow {
 public:
-    explicit QuizWindow(QWidget *parent) : DesignedWindow(WindowId::Quiz, parent) {
+    QuizWindow(const WindowDesign &design, QWidget *parent)
+        : DesignedWindow(WindowId::Quiz, parent) {
         // The menu bar first: the client area keeps its designed place below it.
         addMenuBar(quizMenu(), [this](const MenuItemDesign &item) { onMenuCommand(item); });
-        build(quizDesign());
+        build(design);
         next_ = bind<QPushButton>("Command1");
         submit_ = bind<QPushButton>("Command4");
         pressMe_ = bind<QLabel>("Image4");
@@ -324,8 +322,8 @@ private:
 
 } // namespace
 
-DesignedWindow *makeQuizWindow(QWidget *parent) {
-    return new QuizWindow(parent);
+WindowRegistration quizWindow() {
+    return windowOfClass<QuizWindow>(&quizDesign);
 }
 
 } // namespace tavelin

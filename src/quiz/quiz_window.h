@@ -1,16 +1,11 @@
 #pragma once
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
-struct WindowDesign;
+struct WindowRegistration;
 
 // Form36, "Quiz": puts the questions of the bank one at a time and judges
 // the typed answers.
-DesignedWindow *makeQuizWindow(QWidget *parent);
-// Its controls below the menu bar.
-const WindowDesign &quizDesign();
+WindowRegistration quizWindow();
 
 } // namespace tavelin

@@ -7,8 +7,8 @@
 namespace tavelin {
 
 void registerQuizWindows(WindowRegistry &registry) {
-    registry.setFactory(WindowId::Quiz, &makeQuizWindow, fixedDesign(&quizDesign));
-    registry.setFactory(WindowId::PlayAgain, &makePlayAgainDialog, fixedDesign(&playAgainDesign));
+    registry.add(WindowId::Quiz, quizWindow());
+    registry.add(WindowId::PlayAgain, playAgainDialog());
 }
 
 } // namespace tavelin

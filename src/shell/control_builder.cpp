@@ -1,6 +1,7 @@
 #include "shell/control_builder.h"
 
 #include "data/content_table.h"
+#include "data/design_fault.h"
 #include "shell/colours.h"
 #include "shell/control_text.h"
 #include "shell/line_control.h"
@@ -27,11 +28,10 @@
 namespace tavelin {
 namespace {
 
-// A design that names something which is not there is a fault in the
-// program, not in anything a user did: it stops the program, naming the
-// window and the item, in release builds too.
+// A design that names something which is not there stops the program,
+// naming the window and the item.
 [[noreturn]] void designFault(const QWidget *parent, const QString &what) {
-    qFatal("%s: %s", qUtf8Printable(parent->window()->objectName()), qUtf8Printable(what));
+    tavelin::designFault(parent->window()->objectName(), what);
 }
 
 QPixmap designPicture(const ControlDesign &c, std::string_view resource, const QWidget *parent,
@@ -227,6 +227,7 @@ Qt::FocusPolicy focusPolicy(const ControlDesign &c) {
 std::vector<QWidget *> buildControls(const WindowDesign &design, QWidget *client) {
     const QFont windowFont = makeFont(design.font);
     std::map<std::string_view, QWidget *> byName;
+    std::map<std::string_view, QWidget *> containers; // frames and picture boxes
     std::vector<QWidget *> created;
     std::vector<LineControl *> lines;
     std::vector<std::string_view> colouredFrames;
@@ -234,11 +235,14 @@ std::vector<QWidget *> buildControls(const WindowDesign &design, QWidget *client
     for (const ControlDesign &c : design.controls) {
         QWidget *parent = client;
         if (!c.container.empty()) {
-            auto it = byName.find(c.container);
-            if (it == byName.end())
-                designFault(client, QStringLiteral("%1 is in the container %2, which is no control "
-                                                   "listed before it")
-                                        .arg(toQString(c.name), toQString(c.container)));
+            auto it = containers.find(c.container);
+            if (it == containers.end())
+                designFault(client,
+                            QStringLiteral("%1 is in the container %2, which is %3")
+                                .arg(toQString(c.name), toQString(c.container),
+                                     byName.contains(c.container)
+                                         ? QStringLiteral("neither a frame nor a picture box")
+                                         : QStringLiteral("no control listed before it")));
             parent = it->second;
         }
         QWidget *w = makeControl(c, parent);
@@ -262,7 +266,10 @@ std::vector<QWidget *> buildControls(const WindowDesign &design, QWidget *client
         w->setFocusPolicy(focusPolicy(c));
         w->setEnabled(c.enabled);
         w->setVisible(c.visible);
-        byName.emplace(c.name, w);
+        if (!c.name.empty() && !byName.emplace(c.name, w).second)
+            designFault(client, QStringLiteral("%1 names two controls").arg(toQString(c.name)));
+        if (c.kind == ControlKind::Frame || c.kind == ControlKind::PictureBox)
+            containers.emplace(c.name, w);
         if (c.kind == ControlKind::Line)
             lines.push_back(static_cast<LineControl *>(w));
         else

@@ -1,5 +1,6 @@
 #include "shell/control_text.h"
 
+#include "data/design_fault.h"
 #include "shell/widgets/stepped_text_box.h"
 
 #include <QAbstractButton>
@@ -39,6 +40,12 @@ void setControlText(QWidget *control, const QString &text) {
         label->setText(text);
     } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         button->setText(text);
+    } else {
+        // A text given to a control that shows none would be lost unseen.
+        designFault(
+            control->window()->objectName(),
+            QStringLiteral("%1, a %2, takes no text")
+                .arg(control->objectName(), QLatin1String(control->metaObject()->className())));
     }
 }
 

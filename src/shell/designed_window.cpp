@@ -1,5 +1,6 @@
 #include "shell/designed_window.h"
 
+#include "data/design_fault.h"
 #include "shell/colours.h"
 #include "shell/control_builder.h"
 #include "shell/pictures.h"
@@ -46,7 +47,11 @@ Qt::WindowFlags flagsFor(const WindowSettings &s, const QWidget *opener) {
 
 WindowId windowOf(const WindowDesign &design) {
     if (!design.window)
-        qFatal("A window built from a design that names no window");
+        designFault(QStringLiteral("A window"),
+                    QStringLiteral("is built from a design that names no window (its first "
+                                   "control is %1)")
+                        .arg(design.controls.empty() ? QStringLiteral("none")
+                                                     : toQString(design.controls.front().name)));
     return *design.window;
 }
 
@@ -90,19 +95,23 @@ DesignedWindow::DesignedWindow(const WindowSettings &settings, QWidget *parent)
 }
 
 void DesignedWindow::failToBind(const char *name, const char *kind) const {
-    qFatal("%s has no %s named %s", qPrintable(objectName()), kind, name);
+    designFault(
+        objectName(),
+        QStringLiteral("there is no %1 named %2").arg(QLatin1String(kind), QLatin1String(name)));
 }
 
 void DesignedWindow::build(const WindowDesign &design) {
-    Q_ASSERT_X(!design.window || *design.window == settings_.id, "DesignedWindow::build",
-               "design of another window");
+    if (design.window && *design.window != settings_.id)
+        designFault(objectName(), QStringLiteral("the design of %1 is built in this window")
+                                      .arg(toQString(windowName(*design.window))));
     setFont(makeFont(design.font));
     tabOrder_ = buildControls(design, client_);
 }
 
 QMenuBar *DesignedWindow::addMenuBar(const std::vector<MenuItemDesign> &items,
                                      const std::function<void(const MenuItemDesign &)> &onCommand) {
-    Q_ASSERT(!menuBar_);
+    if (menuBar_)
+        designFault(objectName(), QStringLiteral("a second menu bar is added"));
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
     buildMenuBar(menuBar_, items, onCommand);

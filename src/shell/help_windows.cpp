@@ -4,10 +4,13 @@
 #include "shell/colours.h"
 #include "shell/designed_window.h"
 #include "shell/information_page.h"
+#include "shell/window_registry.h"
 
 #include <QPushButton>
 
 namespace tavelin {
+namespace {
+
 const WindowDesign &aboutDesign() {
     static const WindowDesign design{
         .window = WindowId::About,
@@ -165,11 +168,9 @@ const WindowDesign &spellingNotesDesign() {
     return design;
 }
 
-namespace {
-
 class AboutWindow : public DesignedWindow {
 public:
-    explicit AboutWindow(QWidget *parent) : DesignedWindow(aboutDesign(), parent) {
+    AboutWindow(const WindowDesign &design, QWidget *parent) : DesignedWindow(design, parent) {
         onClick(bind<QPushButton>("Command1"), &AboutWindow::CloseAbout);
     }
 
@@ -182,7 +183,7 @@ private:
 
 class DisclaimerWindow : public DesignedWindow {
 public:
-    explicit DisclaimerWindow(QWidget *parent) : DesignedWindow(disclaimerDesign(), parent) {
+    DisclaimerWindow(const WindowDesign &design, QWidget *parent) : DesignedWindow(design, parent) {
         onClick(bind<QPushButton>("Command1"), &DisclaimerWindow::CloseDisclaimer);
     }
 
@@ -193,7 +194,8 @@ private:
 
 class SpellingNotesWindow : public DesignedWindow {
 public:
-    explicit SpellingNotesWindow(QWidget *parent) : DesignedWindow(spellingNotesDesign(), parent) {
+    SpellingNotesWindow(const WindowDesign &design, QWidget *parent)
+        : DesignedWindow(design, parent) {
         onClick(bind<QPushButton>("Command1"), &SpellingNotesWindow::CloseSpellingNotes);
     }
 
@@ -206,16 +208,16 @@ private:
 
 } // namespace
 
-DesignedWindow *makeAboutWindow(QWidget *parent) {
-    return new AboutWindow(parent);
+WindowRegistration aboutWindow() {
+    return windowOfClass<AboutWindow>(&aboutDesign);
 }
 
-DesignedWindow *makeDisclaimerWindow(QWidget *parent) {
-    return new DisclaimerWindow(parent);
+WindowRegistration disclaimerWindow() {
+    return windowOfClass<DisclaimerWindow>(&disclaimerDesign);
 }
 
-DesignedWindow *makeSpellingNotesWindow(QWidget *parent) {
-    return new SpellingNotesWindow(parent);
+WindowRegistration spellingNotesWindow() {
+    return windowOfClass<SpellingNotesWindow>(&spellingNotesDesign);
 }
 
 const InformationPageDesign &copyingHintsPage() {
@@ -232,8 +234,8 @@ const InformationPageDesign &copyingHintsPage() {
     return kCopyingHints;
 }
 
-DesignedWindow *makeCopyingHintsWindow(QWidget *parent) {
-    return makeInformationPage(copyingHintsPage(), parent);
+WindowRegistration copyingHintsWindow() {
+    return informationPage(copyingHintsPage());
 }
 
 } // namespace tavelin

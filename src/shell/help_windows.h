@@ -1,23 +1,15 @@
 #pragma once
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
 struct InformationPageDesign;
-struct WindowDesign;
+struct WindowRegistration;
 
 // The small fixed windows of the Help menu.
-DesignedWindow *makeAboutWindow(QWidget *parent);         // Form46
-DesignedWindow *makeDisclaimerWindow(QWidget *parent);    // Form4
-DesignedWindow *makeSpellingNotesWindow(QWidget *parent); // Form95
-DesignedWindow *makeCopyingHintsWindow(QWidget *parent);  // Form96
-
-// The designs they are built from.
-const WindowDesign &aboutDesign();
-const WindowDesign &disclaimerDesign();
-const WindowDesign &spellingNotesDesign();
+WindowRegistration aboutWindow();         // Form46
+WindowRegistration disclaimerWindow();    // Form4
+WindowRegistration spellingNotesWindow(); // Form95
+WindowRegistration copyingHintsWindow();  // Form96
 
 // Form96 is an information page whose article the user may edit.
 const InformationPageDesign &copyingHintsPage();

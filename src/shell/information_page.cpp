@@ -4,11 +4,22 @@
 #include "shell/design_strings.h"
 #include "shell/designed_window.h"
 #include "shell/label_fitting.h"
+#include "shell/window_registry.h"
 
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
 
 namespace tavelin {
+
+std::string articleResource(const InformationPageDesign &page) {
+    if (!page.article.empty())
+        return std::string(page.article);
+    return ":/content/articles/" + std::string(windowName(page.window)) + ".txt";
+}
+
+namespace {
+
+// The page's design; it holds the name of its article's resource with it.
 OwnedDesign informationPageDesign(const InformationPageDesign &page) {
     OwnedDesign built;
     WindowDesign &design = built.design;
@@ -38,15 +49,8 @@ OwnedDesign informationPageDesign(const InformationPageDesign &page) {
     return built;
 }
 
-std::string articleResource(const InformationPageDesign &page) {
-    if (!page.article.empty())
-        return std::string(page.article);
-    return ":/content/articles/" + std::string(windowName(page.window)) + ".txt";
-}
-
-DesignedWindow *makeInformationPage(const InformationPageDesign &page, QWidget *parent) {
-    auto *window = new DesignedWindow(page.window, parent);
-    window->build(informationPageDesign(page).design);
+DesignedWindow *makeInformationPage(const WindowDesign &design, QWidget *parent) {
+    auto *window = new DesignedWindow(design, parent);
     for (auto *box : window->clientArea()->findChildren<QPlainTextEdit *>()) {
         // Tabs advance to the next default stop of an edit box: eight average characters.
         box->setTabStopDistance(8 * QFontMetricsF(box->font()).averageCharWidth());
@@ -54,6 +58,12 @@ DesignedWindow *makeInformationPage(const InformationPageDesign &page, QWidget *
     // Table rows stand 240 twips apart.
     fitTableColumns(window->clientArea(), twipsToPixels(240));
     return window;
+}
+
+} // namespace
+
+WindowRegistration informationPage(const InformationPageDesign &page) {
+    return builtFrom([&page] { return informationPageDesign(page); }, &makeInformationPage);
 }
 
 } // namespace tavelin

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "shell/colours.h"
-#include "shell/design_strings.h"
 #include "shell/window_design.h"
 
 #include <optional>
@@ -9,11 +8,9 @@
 #include <string>
 #include <string_view>
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
+struct WindowRegistration;
 
 // The small box that takes the focus when a page opens, so that no caret
 // shows in the article; it stands below the visible client area.
@@ -69,10 +66,7 @@ constexpr ControlDesign articleBox(std::string_view name, int left, int top, int
 // The content resource holding the page's article.
 std::string articleResource(const InformationPageDesign &page);
 
-// The page's design; it holds the name of its article's resource with it.
-OwnedDesign informationPageDesign(const InformationPageDesign &page);
-
-// Builds the page; the registry shows it.
-DesignedWindow *makeInformationPage(const InformationPageDesign &page, QWidget *parent);
+// How the page is built; `page` must outlive the registry.
+WindowRegistration informationPage(const InformationPageDesign &page);
 
 } // namespace tavelin

@@ -1,5 +1,6 @@
 #include "shell/pictures.h"
 
+#include "data/design_fault.h"
 #include "shell/qt_text.h"
 
 #include <QGuiApplication>
@@ -12,8 +13,16 @@ namespace tavelin {
 QIcon appIcon() {
     static const QIcon icon = [] {
         QIcon i;
-        i.addPixmap(picture(":/pictures/app_icon.svg"));
-        i.addPixmap(picture(":/pictures/app_icon_16.svg"));
+        for (std::string_view resource :
+             {":/pictures/app_icon.svg", ":/pictures/app_icon_16.svg"}) {
+            const QPixmap pixmap = picture(resource);
+            // Every window shows it, so it names the program as the window.
+            if (pixmap.isNull())
+                designFault(
+                    QStringLiteral("Tavelin"),
+                    QStringLiteral("the program icon %1 does not exist").arg(toQString(resource)));
+            i.addPixmap(pixmap);
+        }
         return i;
     }();
     return icon;

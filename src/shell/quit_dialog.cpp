@@ -2,10 +2,13 @@
 
 #include "shell/designed_window.h"
 #include "shell/program.h"
+#include "shell/window_registry.h"
 
 #include <QPushButton>
 
 namespace tavelin {
+namespace {
+
 const WindowDesign &quitDesign() {
     static const WindowDesign design{
         .window = WindowId::Quit,
@@ -47,11 +50,9 @@ const WindowDesign &quitDesign() {
     return design;
 }
 
-namespace {
-
 class QuitDialog : public DesignedWindow {
 public:
-    explicit QuitDialog(QWidget *parent) : DesignedWindow(quitDesign(), parent) {
+    QuitDialog(const WindowDesign &design, QWidget *parent) : DesignedWindow(design, parent) {
         // Neither answer beeps.
         onClick(bind<QPushButton>("Command1"), &QuitDialog::ConfirmQuit);
         onClick(bind<QPushButton>("Command2"), &QuitDialog::CancelQuit);
@@ -65,8 +66,8 @@ private:
 
 } // namespace
 
-DesignedWindow *makeQuitDialog(QWidget *parent) {
-    return new QuitDialog(parent);
+WindowRegistration quitDialog() {
+    return windowOfClass<QuitDialog>(&quitDesign);
 }
 
 } // namespace tavelin

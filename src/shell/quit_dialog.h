@@ -1,14 +1,10 @@
 #pragma once
 
-class QWidget;
-
 namespace tavelin {
 
-class DesignedWindow;
-struct WindowDesign;
+struct WindowRegistration;
 
 // Form2, "Quit?": Yes ends the program, No hides the dialog.
-DesignedWindow *makeQuitDialog(QWidget *parent);
-const WindowDesign &quitDesign();
+WindowRegistration quitDialog();
 
 } // namespace tavelin

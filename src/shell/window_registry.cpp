@@ -1,5 +1,6 @@
 #include "shell/window_registry.h"
 
+#include "data/design_fault.h"
 #include "shell/designed_window.h"
 #include "shell/qt_text.h"
 
@@ -9,18 +10,24 @@ WindowRegistry &WindowRegistry::instance() {
     return registry;
 }
 
-void WindowRegistry::setFactory(WindowId id, Factory factory, Designs designs) {
-    entries_[id] = {std::move(factory), std::move(designs)};
+void WindowRegistry::add(WindowId id, WindowRegistration registration) {
+    entries_[id] = std::move(registration);
 }
 
 DesignedWindow *WindowRegistry::create(WindowId id, QWidget *parent) const {
     const auto it = entries_.find(id);
-    if (it == entries_.end() || !it->second.factory) {
+    if (it == entries_.end() || !it->second.build || !it->second.designs) {
         const WindowSettings &settings = windowSettings(id);
-        qFatal("No window is registered as %s (\"%s\")", qUtf8Printable(toQString(settings.name())),
-               qUtf8Printable(toQString(settings.caption)));
+        designFault(toQString(settings.name()),
+                    QStringLiteral("no window is registered by this name (\"%1\")")
+                        .arg(toQString(settings.caption)));
     }
-    return it->second.factory(parent);
+    DesignedWindow *window = it->second.build(it->second.designs(), parent);
+    if (window->settings().id != id)
+        designFault(
+            toQString(windowName(id)),
+            QStringLiteral("the window built is %1").arg(toQString(window->settings().name())));
+    return window;
 }
 
 std::vector<DesignPart> WindowRegistry::designs(WindowId id) const {
@@ -63,20 +70,22 @@ void WindowRegistry::destroyAll() {
         delete window.data();
 }
 
-WindowRegistry::Designs fixedDesign(const WindowDesign &(*design)()) {
-    return [design] {
-        std::vector<DesignPart> parts;
-        parts.push_back({.owned = {.design = design(), .strings = {}}});
-        return parts;
-    };
+WindowRegistration builtFrom(const WindowDesign &(*design)(), BuildFromDesign build) {
+    return builtFrom([design] { return OwnedDesign{.design = design(), .strings = {}}; },
+                     std::move(build));
 }
 
-WindowRegistry::Designs builtDesign(std::function<OwnedDesign()> design) {
-    return [design = std::move(design)] {
-        std::vector<DesignPart> parts;
-        parts.push_back({.owned = design()});
-        return parts;
-    };
+WindowRegistration builtFrom(std::function<OwnedDesign()> design, BuildFromDesign build) {
+    return {.designs =
+                [design = std::move(design)] {
+                    std::vector<DesignPart> parts;
+                    parts.push_back({.owned = design()});
+                    return parts;
+                },
+            .build =
+                [build = std::move(build)](std::vector<DesignPart> parts, QWidget *parent) {
+                    return build(parts.front().owned.design, parent);
+                }};
 }
 
 } // namespace tavelin

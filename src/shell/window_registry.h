@@ -23,28 +23,32 @@ struct DesignPart {
     std::string page = {};
 };
 
+// How one window is built. `designs` gives every design the window is built
+// from, in building order, pages built later included; `build` makes the
+// window from exactly the designs it is handed. The registry hands it those of
+// `designs`, so the designs the tests read are the ones the window is built from.
+struct WindowRegistration {
+    std::function<std::vector<DesignPart>()> designs;
+    std::function<DesignedWindow *(std::vector<DesignPart> designs, QWidget *parent)> build;
+};
+
 // Knows how to build every window, what each is built from, and which ones
 // exist now. A window exists from its first showing until it is closed;
 // hiding keeps it.
 class WindowRegistry {
 public:
-    using Factory = std::function<DesignedWindow *(QWidget *parent)>;
-    // Every design the window is built from, in building order, pages built
-    // later included.
-    using Designs = std::function<std::vector<DesignPart>()>;
-
     static WindowRegistry &instance();
 
-    // Registers how window `id` is built and from which designs.
-    void setFactory(WindowId id, Factory factory, Designs designs);
+    // Registers how window `id` is built.
+    void add(WindowId id, WindowRegistration registration);
 
     // Shows window `id`: builds it if it does not exist, shows it again as it was
     // left if hidden, brings it to the front if visible. A modal window blocks
-    // every other window until it is hidden or closed. A window with no
-    // factory is a fault in the program and stops it, naming the window.
+    // every other window until it is hidden or closed. A window that is not
+    // registered is a fault in the program and stops it, naming the window.
     DesignedWindow *open(WindowId id, QWidget *opener, bool modal);
 
-    // The designs window `id` is built from; none when it has no factory.
+    // The designs window `id` is built from; none when it is not registered.
     std::vector<DesignPart> designs(WindowId id) const;
 
     // The window `id` if it exists (shown or hidden), else nullptr.
@@ -54,21 +58,27 @@ public:
     void destroyAll();
 
 private:
-    struct Entry {
-        Factory factory;
-        Designs designs;
-    };
-
     DesignedWindow *create(WindowId id, QWidget *parent) const;
 
-    std::map<WindowId, Entry> entries_;
+    std::map<WindowId, WindowRegistration> entries_;
     std::map<WindowId, QPointer<QObject>> live_; // DesignedWindows, tracked as QObjects
                                                  // so a dying one is never downcast
 };
 
-// The designs of a window built from one fixed design.
-WindowRegistry::Designs fixedDesign(const WindowDesign &(*design)());
-// The designs of a window built from one design put together on each building.
-WindowRegistry::Designs builtDesign(std::function<OwnedDesign()> design);
+// Makes a window from its one design.
+using BuildFromDesign =
+    std::function<DesignedWindow *(const WindowDesign &design, QWidget *parent)>;
+
+// A window built from one fixed design.
+WindowRegistration builtFrom(const WindowDesign &(*design)(), BuildFromDesign build);
+// A window built from one design put together on each building.
+WindowRegistration builtFrom(std::function<OwnedDesign()> design, BuildFromDesign build);
+
+// A window of class `Window`, which takes its design as Window(design, parent).
+template <class Window> WindowRegistration windowOfClass(const WindowDesign &(*design)()) {
+    return builtFrom(design, [](const WindowDesign &built, QWidget *parent) -> DesignedWindow * {
+        return new Window(built, parent);
+    });
+}
 
 } // namespace tavelin
