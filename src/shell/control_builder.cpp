@@ -10,6 +10,7 @@
 #include "shell/widgets/command_button.h"
 #include "shell/widgets/frame_box.h"
 #include "shell/widgets/no_text_drag.h"
+#include "shell/widgets/plain_typing.h"
 #include "shell/widgets/stepped_text_box.h"
 #include "shell/widgets/whole_line_label.h"
 #include "shell/widgets/window_edge_clearance.h"
@@ -116,7 +117,7 @@ template <class Box> void setUpMultiLine(Box *box, const ControlDesign &c) {
     startNoTextDrags(box);
 }
 
-QWidget *makeTextBox(const ControlDesign &c, QWidget *parent) {
+QWidget *makeTextBoxOfItsKind(const ControlDesign &c, QWidget *parent) {
     const QString text = c.content.empty() ? designText(c) : designContent(c, parent);
     const bool bordered = c.edge != Edge::None;
     if (c.multiLine && c.lineStep > 0) {
@@ -141,6 +142,12 @@ QWidget *makeTextBox(const ControlDesign &c, QWidget *parent) {
     box->setAlignment(horizontal(c.alignment) | Qt::AlignVCenter);
     box->setReadOnly(c.locked);
     applyColours(box, c, QPalette::Base, QPalette::Text);
+    return box;
+}
+
+QWidget *makeTextBox(const ControlDesign &c, QWidget *parent) {
+    QWidget *box = makeTextBoxOfItsKind(c, parent);
+    typeOnlyPlainKeys(box);
     return box;
 }
 
