@@ -100,6 +100,15 @@ template <class Box> void setUpMultiLine(Box *box, const ControlDesign &c) {
                                                         : Qt::ScrollBarAlwaysOff);
     box->setTabChangesFocus(true);
     box->setFrameStyle(bordered ? QFrame::StyledPanel | QFrame::Plain : QFrame::NoFrame);
+    if (c.edge == Edge::FixedSingle) {
+        // A single sunken 3-D border: the shadow grey of the designs' era
+        // along the top and left, white along the bottom and right.
+        box->setFrameShadow(QFrame::Sunken);
+        QPalette p = box->palette();
+        p.setColor(QPalette::Dark, colourFromBgr(kGrey));
+        p.setColor(QPalette::Light, colourFromBgr(kWhite));
+        box->setPalette(p);
+    }
     if (c.alignment != Align::Left) {
         QTextOption option = box->document()->defaultTextOption();
         option.setAlignment(horizontal(c.alignment));
