@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace tavelin;
@@ -25,6 +26,7 @@ private slots:
     void quitBringsBackAMinimisedQuitDialog();
     void keysWithAltTypeNothing_data();
     void keysWithAltTypeNothing();
+    void altGrStillTypes();
 
 private:
     // The window is active and has the keyboard, as Qt, the window manager
@@ -176,6 +178,22 @@ void XKeyboardTests::keysWithAltTypeNothing() {
         x_.press("Escape");
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
+}
+
+// On a German keyboard AltGr+Q types @ and AltGr+E types the euro sign: AltGr
+// is a level of the keyboard, not Alt.
+void XKeyboardTests::altGrStillTypes() {
+    QPointer<DesignedWindow> w = openWindow(WindowId::EnergyConverter);
+    QVERIFY(w);
+    QTRY_VERIFY2(hasKeyboard(w), whoHasTheKeyboard());
+    QVERIFY(x_.setKeyboardLayout(QStringLiteral("de")));
+    const auto restore = qScopeGuard([this] { x_.setKeyboardLayout(QStringLiteral("us")); });
+    control(w, "Text1")->setFocus();
+    x_.type(QStringLiteral("150"));
+    x_.press("q", {"ISO_Level3_Shift"});
+    x_.press("e", {"ISO_Level3_Shift"});
+    x_.type(QStringLiteral("7"));
+    QTRY_COMPARE(textOf(w, "Text1"), QStringLiteral("150@\u20AC7"));
 }
 
 QTEST_MAIN(XKeyboardTests)

@@ -1,5 +1,7 @@
 #include "support/x_desktop.h"
 
+#include <QProcess>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -43,6 +45,10 @@ void XDesktop::type(const QString &text) {
         const QByteArray name = QString(c).toLatin1();
         press(name.constData());
     }
+}
+
+bool XDesktop::setKeyboardLayout(const QString &layout) {
+    return QProcess::execute(QStringLiteral("setxkbmap"), {layout}) == 0;
 }
 
 WId XDesktop::inputFocus() const {

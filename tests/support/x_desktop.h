@@ -24,6 +24,8 @@ public:
     void press(const char *key, const QList<const char *> &modifiers = {});
     // Types each character of `text` (letters and digits).
     void type(const QString &text);
+    // Gives the X server the keyboard layout `layout` ("us", "de"); whether it took it.
+    bool setKeyboardLayout(const QString &layout);
 
     // The window that has the X input focus; 0 for none.
     WId inputFocus() const;
