@@ -280,6 +280,9 @@ private:
         setControlText(wrong_, QString::number(quizSession().wrongCount()));
         submit_->setEnabled(false);
         next_->setEnabled(true);
+        // The disabled Submit would hand the focus on to End Quiz, where the
+        // next Enter would end the quiz; the next step is a new question.
+        next_->setFocus(Qt::OtherFocusReason);
     }
 
     void StartAtQuestion(int n) {

@@ -11,6 +11,7 @@
 #include "shell/widgets/command_button.h"
 #include "shell/widgets/frame_box.h"
 #include "shell/widgets/no_text_drag.h"
+#include "shell/widgets/plain_typing.h"
 #include "shell/widgets/stepped_text_box.h"
 #include "shell/widgets/whole_line_label.h"
 #include "shell/widgets/window_edge_clearance.h"
@@ -99,6 +100,15 @@ template <class Box> void setUpMultiLine(Box *box, const ControlDesign &c) {
                                                         : Qt::ScrollBarAlwaysOff);
     box->setTabChangesFocus(true);
     box->setFrameStyle(bordered ? QFrame::StyledPanel | QFrame::Plain : QFrame::NoFrame);
+    if (c.edge == Edge::FixedSingle) {
+        // A single sunken 3-D border: the shadow grey of the designs' era
+        // along the top and left, white along the bottom and right.
+        box->setFrameShadow(QFrame::Sunken);
+        QPalette p = box->palette();
+        p.setColor(QPalette::Dark, colourFromBgr(kGrey));
+        p.setColor(QPalette::Light, colourFromBgr(kWhite));
+        box->setPalette(p);
+    }
     if (c.alignment != Align::Left) {
         QTextOption option = box->document()->defaultTextOption();
         option.setAlignment(horizontal(c.alignment));
@@ -116,7 +126,7 @@ template <class Box> void setUpMultiLine(Box *box, const ControlDesign &c) {
     startNoTextDrags(box);
 }
 
-QWidget *makeTextBox(const ControlDesign &c, QWidget *parent) {
+QWidget *makeTextBoxOfItsKind(const ControlDesign &c, QWidget *parent) {
     const QString text = c.content.empty() ? designText(c) : designContent(c, parent);
     const bool bordered = c.edge != Edge::None;
     if (c.multiLine && c.lineStep > 0) {
@@ -141,6 +151,12 @@ QWidget *makeTextBox(const ControlDesign &c, QWidget *parent) {
     box->setAlignment(horizontal(c.alignment) | Qt::AlignVCenter);
     box->setReadOnly(c.locked);
     applyColours(box, c, QPalette::Base, QPalette::Text);
+    return box;
+}
+
+QWidget *makeTextBox(const ControlDesign &c, QWidget *parent) {
+    QWidget *box = makeTextBoxOfItsKind(c, parent);
+    typeOnlyPlainKeys(box);
     return box;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/control_builder.h"
 #include "shell/pictures.h"
 #include "shell/qt_text.h"
+#include "shell/window_focus.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -139,8 +140,7 @@ void DesignedWindow::resizeEvent(QResizeEvent *event) {
 
 void DesignedWindow::showAsDesigned(Qt::WindowModality modality) {
     if (isVisible()) {
-        raise();
-        activateWindow();
+        bringToFront(this);
         return;
     }
     setWindowModality(modality);
@@ -164,8 +164,7 @@ void DesignedWindow::showAsDesigned(Qt::WindowModality modality) {
             box->setCursorPosition(0);
         }
     }
-    raise();
-    activateWindow();
+    bringToFront(this);
 }
 
 void DesignedWindow::setOpeningFocus() {
@@ -256,6 +255,7 @@ void DesignedWindow::closeEvent(QCloseEvent *event) {
     unloading_ = false;
     closing_ = true;
     event->accept();
+    returnKeyboardToOpener(this);
     destroyOnceLoopsReturn();
 }
 

@@ -29,6 +29,8 @@ private slots:
     void questionPutsTheEntryInBlack();
     void submitJudgesAndCounts_data();
     void submitJudgesAndCounts();
+    void submitHandsTheFocusToQuestion_data();
+    void submitHandsTheFocusToQuestion();
     void questionBoxTextSizes();
     void everyQuestionShowsWholeInTheBox();
     void startPointsPutTheirQuestionNext_data();
@@ -246,6 +248,38 @@ void QuizWindowTests::submitJudgesAndCounts() {
     QVERIFY(!enabled(quiz, "Command4"));
     QVERIFY(enabled(quiz, "Command1"));
     QCOMPARE(textOf(quiz, "Text3"), typed);
+}
+
+void QuizWindowTests::submitHandsTheFocusToQuestion_data() {
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("Enter on Submit Answer") << true;
+    QTest::newRow("click on Submit Answer") << false;
+}
+
+// The focus would otherwise pass on to End Quiz, and the next Enter, meant
+// for the next question, would end the quiz.
+void QuizWindowTests::submitHandsTheFocusToQuestion() {
+    QFETCH(bool, byEnter);
+    DesignedWindow *quiz = openQuiz();
+    QVERIFY(QTest::qWaitForWindowActive(quiz));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(textOf(quiz, "Text1"), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), control(quiz, "Text3"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Maltose"));
+    if (byEnter) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control(quiz, "Command4"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else {
+        click(quiz, "Command4");
+    }
+    QCOMPARE(textOf(quiz, "Text4"), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), control(quiz, "Command1"));
+    // The next Enter asks the next question.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    QCOMPARE(window(WindowId::Quiz), quiz);
+    QCOMPARE(textOf(quiz, "Text1"), QStringLiteral("2"));
 }
 
 void QuizWindowTests::questionBoxTextSizes() {

@@ -154,6 +154,7 @@ private slots:
     void menuBarFootAtTwiceTheScaleIsTheSameFootTwiceAsBig();
     void everyBorderIsWholeLinesAtTwiceTheScale_data() { addEveryWindowRow(); }
     void everyBorderIsWholeLinesAtTwiceTheScale();
+    void scrollingArticleHasASunkenBorder();
     void lettersKeepClearOfTheRuleBeneathThem_data() { addEveryWindowRow(); }
     void lettersKeepClearOfTheRuleBeneathThem();
     void textsAligningByBlanks_data();
@@ -233,6 +234,25 @@ void LooksTests::everyBorderIsWholeLinesAtTwiceTheScale() {
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
     });
+}
+
+// Shadow along the top and left, light along the bottom and right, in the
+// colours that show on the article's grey; judged across the middle of each side.
+void LooksTests::scrollingArticleHasASunkenBorder() {
+    DesignedWindow *protein = openWindow(WindowId::Protein);
+    QVERIFY(protein);
+    QWidget *article = control(protein, "Text1");
+    QVERIFY(article);
+    const QImage image = drawnAt(*article, 1);
+    const int w = image.width();
+    const int h = image.height();
+    const QColor shadow(0x80, 0x80, 0x80);
+    const QColor light(Qt::white);
+    QCOMPARE(image.pixelColor(0, h / 2), shadow);
+    QCOMPARE(image.pixelColor(w / 2, 0), shadow);
+    QCOMPARE(image.pixelColor(w - 1, h / 2), light);
+    QCOMPARE(image.pixelColor(w / 2, h - 1), light);
+    QCOMPARE(image.pixelColor(1, h / 2), QColor(0xC0, 0xC0, 0xC0));
 }
 
 void LooksTests::lettersKeepClearOfTheRuleBeneathThem() {
