@@ -113,7 +113,7 @@ template <class Box> void setUpMultiLine(Box *box, const ControlDesign &c) {
     box->document()->setDocumentMargin(margin);
     keepTextClearOfWindowEdge(box, margin);
     applyColours(box, c, QPalette::Base, QPalette::Text);
-    startNoTextDrags(box);
+    refuseTextDrags(box);
 }
 
 QWidget *makeTextBox(const ControlDesign &c, QWidget *parent) {
