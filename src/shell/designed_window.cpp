@@ -134,9 +134,13 @@ void DesignedWindow::showAsDesigned(Qt::WindowModality modality) {
         activateWindow();
         return;
     }
-    const Qt::WindowFlags flags = flagsFor(settings_, modality);
-    if (windowFlags() != flags)
+    if (const Qt::WindowFlags flags = flagsFor(settings_, modality); windowFlags() != flags) {
+        // New flags re-make the window, which would take the frame's corner
+        // for the client area's.
+        const QRect client = geometry();
         setWindowFlags(flags);
+        setGeometry(client);
+    }
     setWindowModality(modality);
     const bool firstShow = !shownBefore_;
     shownBefore_ = true;
