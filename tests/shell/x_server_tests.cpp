@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
+#include <cstdlib>
 #include <memory>
 #include <xcb/xcb.h>
 
@@ -22,12 +23,11 @@ using namespace tavelin;
 
 namespace {
 
-// Puts the caret at the start of the box's text, scrolled into view, with
-// the whole text chosen or nothing; returns a point on the first character.
-template <class Box> QPoint prepare(Box *box, bool chooseAll) {
+// Chooses the box's whole text, its start scrolled into view; returns a
+// point on the first character.
+template <class Box> QPoint chooseAll(Box *box) {
     QTextCursor cursor(box->document());
-    if (chooseAll)
-        cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::End);
     cursor.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);
     const qsizetype first = box->toPlainText().indexOf(QRegularExpression(QStringLiteral("\\S")));
@@ -39,10 +39,10 @@ template <class Box> QPoint prepare(Box *box, bool chooseAll) {
     return box->cursorRect(on).center() - QPoint(1, 0);
 }
 
-QPoint prepare(QAbstractScrollArea *box, bool chooseAll) {
+QPoint chooseAll(QAbstractScrollArea *box) {
     if (auto *plain = qobject_cast<QPlainTextEdit *>(box))
-        return prepare(plain, chooseAll);
-    return prepare(qobject_cast<QTextEdit *>(box), chooseAll);
+        return chooseAll(plain);
+    return chooseAll(qobject_cast<QTextEdit *>(box));
 }
 
 // The window that `window`'s WM_TRANSIENT_FOR names on the X server, 0 when
@@ -129,7 +129,7 @@ void XServerTests::closedDuringADrag() {
     if (auto *plain = qobject_cast<QPlainTextEdit *>(box); plain && plain->toPlainText().isEmpty())
         plain->setPlainText(QStringLiteral("Some words to drag about"));
     QWidget *viewport = box->viewport();
-    const QPoint start = prepare(box, true);
+    const QPoint start = chooseAll(box);
     const QPoint outside(viewport->width() / 2, viewport->height() + 40);
 
     // The test runs outside any event loop: a loop that waits runs deeper.
