@@ -63,7 +63,7 @@ void WindowReaper::sweep() {
         if (!e.window)
             return true;
         if (!e.closed) {
-            // The loop waiting here delivers the window's events from now on.
+            // A loop at this level delivers the window's events from now on.
             e.level = std::min(e.level, level);
             return false;
         }
