@@ -22,7 +22,7 @@ install_missing() {
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
                 fonts-liberation fonts-dejavu-core fonts-comic-neue)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
-               desktop-file-utils xvfb x11-utils openbox libxtst-dev)
+               desktop-file-utils xvfb x11-utils openbox libxtst-dev libxcb1-dev)
 
 # configure_and_build DIR [cmake args...]
 configure_and_build() {

@@ -123,7 +123,7 @@ template <class Box> void setUpMultiLine(Box *box, const ControlDesign &c) {
     box->document()->setDocumentMargin(margin);
     keepTextClearOfWindowEdge(box, margin);
     applyColours(box, c, QPalette::Base, QPalette::Text);
-    startNoTextDrags(box);
+    refuseTextDrags(box);
 }
 
 QWidget *makeTextBoxOfItsKind(const ControlDesign &c, QWidget *parent) {

@@ -6,14 +6,13 @@
 #include "shell/pictures.h"
 #include "shell/qt_text.h"
 #include "shell/window_focus.h"
+#include "shell/window_reaper.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QThread>
-#include <QTimer>
 #include <QWindow>
 #include <utility>
 
@@ -24,16 +23,16 @@ namespace {
 // for: 345 twips above the client area, 60 below it.
 constexpr int kStandardFrameHeightTwips = 405;
 
-// How often a window closed inside a nested event loop looks again whether
-// that loop has returned.
-constexpr int kDestroyRetryMs = 50;
-
-Qt::WindowFlags flagsFor(const WindowSettings &s, const QWidget *opener) {
-    // A window with an opener is its transient: X11 window managers keep a
-    // window above the one it belongs to only when it is a dialog, so the
-    // opener can never be raised over the modal window that blocks it.
-    Qt::WindowFlags flags =
-        (opener ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+Qt::WindowFlags flagsFor(const WindowSettings &s, Qt::WindowModality modality) {
+    // A modal window is a dialog: Qt's xcb platform writes WM_TRANSIENT_FOR,
+    // the hint that keeps a window above its opener, only for dialog-type
+    // windows, though window managers honour it on any window. Without it,
+    // raising the opener buries the modal window that blocks it. The price:
+    // a dialog follows each desktop's conventions for modal dialogs (mutter
+    // centres an attached one on its opener; mutter, Metacity and xfwm4 give
+    // dialogs no minimise box).
+    Qt::WindowFlags flags = (modality == Qt::NonModal ? Qt::Window : Qt::Dialog) |
+                            Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (s.controlBox) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (s.minBox)
@@ -67,8 +66,9 @@ DesignedWindow::DesignedWindow(const WindowDesign &design, QWidget *parent)
 }
 
 DesignedWindow::DesignedWindow(const WindowSettings &settings, QWidget *parent)
-    : QDialog(parent, flagsFor(settings, parent)), settings_(settings), client_(new QWidget(this)),
-      openingLoopLevel_(QThread::currentThread()->loopLevel()) {
+    // Built as a plain window; showing gives it the kind its modality asks for.
+    : QDialog(parent, flagsFor(settings, Qt::NonModal)), settings_(settings),
+      client_(new QWidget(this)) {
     setObjectName(toQString(settings.name()));
     setWindowTitle(toQString(settings.caption));
     setWindowIcon(appIcon());
@@ -142,6 +142,13 @@ void DesignedWindow::showAsDesigned(Qt::WindowModality modality) {
     if (isVisible()) {
         bringToFront(this);
         return;
+    }
+    if (const Qt::WindowFlags flags = flagsFor(settings_, modality); windowFlags() != flags) {
+        // New flags re-make the window, which would take the frame's corner
+        // for the client area's.
+        const QRect client = geometry();
+        setWindowFlags(flags);
+        setGeometry(client);
     }
     setWindowModality(modality);
     const bool firstShow = !shownBefore_;
@@ -256,18 +263,7 @@ void DesignedWindow::closeEvent(QCloseEvent *event) {
     closing_ = true;
     event->accept();
     returnKeyboardToOpener(this);
-    destroyOnceLoopsReturn();
-}
-
-void DesignedWindow::destroyOnceLoopsReturn() {
-    // A nested event loop (a text drag runs one under a box's mouse handler)
-    // would destroy the window while that handler is still running, and
-    // deleteLater would run inside it: the window waits for the loop to end.
-    if (QThread::currentThread()->loopLevel() > openingLoopLevel_) {
-        QTimer::singleShot(kDestroyRetryMs, this, &DesignedWindow::destroyOnceLoopsReturn);
-        return;
-    }
-    deleteLater();
+    WindowReaper::instance().closed(this);
 }
 
 } // namespace tavelin

@@ -48,8 +48,9 @@ public:
         return typed;
     }
 
-    // Shows the window as designed: normal or maximised, modal or not, and on
-    // first showing the focus on the first visible, enabled tab stop.
+    // Shows the window as designed: normal or maximised, modal (a dialog) or
+    // not (a plain window), and on first showing the focus on the first
+    // visible, enabled tab stop.
     void showAsDesigned(Qt::WindowModality modality);
 
     // Sets the outer height, frame and title bar included, in twips, as it is
@@ -81,11 +82,9 @@ private:
     void placeClientArea();
     void resizeToOuterHeight(int width, int twips);
     void setOpeningFocus();
-    void destroyOnceLoopsReturn();
 
     WindowSettings settings_;
     QWidget *client_;
-    int openingLoopLevel_; // the event loop the window was opened in
     QMenuBar *menuBar_ = nullptr;
     std::vector<QWidget *> tabOrder_;
     bool shownBefore_ = false;

@@ -3,6 +3,7 @@
 #include "data/design_fault.h"
 #include "shell/designed_window.h"
 #include "shell/qt_text.h"
+#include "shell/window_reaper.h"
 
 namespace tavelin {
 WindowRegistry &WindowRegistry::instance() {
@@ -51,6 +52,9 @@ DesignedWindow *WindowRegistry::open(WindowId id, QWidget *opener, bool modal) {
                     live_.erase(it);
             });
     }
+    // Brought to the front, a visible window keeps the level it was shown at.
+    if (!window->isVisible())
+        WindowReaper::instance().opened(window);
     window->showAsDesigned(modal ? Qt::ApplicationModal : Qt::NonModal);
     return window;
 }

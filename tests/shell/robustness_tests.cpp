@@ -76,8 +76,8 @@ private slots:
 
     void anyTextInEveryBoxThenEveryButton_data();
     void anyTextInEveryBoxThenEveryButton();
-    void dragsInAndOutOfEveryBox_data() { addEveryWindowRow(); }
-    void dragsInAndOutOfEveryBox();
+    void mouseChoosesInAndBeyondEveryBox_data() { addEveryWindowRow(); }
+    void mouseChoosesInAndBeyondEveryBox();
     void longPasteIntoEveryBox_data() { addEveryWindowRow(); }
     void longPasteIntoEveryBox();
     void closedByKeysWhileAButtonIsHeld_data() { addEveryWindowRow(); }
@@ -148,10 +148,13 @@ void RobustnessTests::anyTextInEveryBoxThenEveryButton() {
     pressEveryButtonThenClose(w);
 }
 
-// In every box: a word chosen by a double-click, then dragged from inside
-// the choice to anywhere in or just beyond the window; then a drag from no
-// choice at all. The same moves at every run.
-void RobustnessTests::dragsInAndOutOfEveryBox() {
+// In every box: a word chosen by a double-click, then a press inside the
+// choice and a sweep with the button held to anywhere in or just beyond the
+// window; then the same from no choice at all. The boxes refuse text drags,
+// so the press starts a new choice and the sweep widens it, scrolling the box
+// where it leaves it; what a real drag does is tried on an X server. The
+// same moves at every run.
+void RobustnessTests::mouseChoosesInAndBeyondEveryBox() {
     QFETCH(WindowId, form);
     QPointer<DesignedWindow> w = openAnyWindow(form);
     QVERIFY(w);

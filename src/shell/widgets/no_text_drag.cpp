@@ -7,6 +7,8 @@
 namespace tavelin {
 namespace {
 
+bool dragsRefused = true;
+
 // Watches the box's viewport, where its mouse events arrive, and drops the
 // choice before a plain left press reaches the box: with nothing chosen
 // under the pointer, the press cannot become a drag.
@@ -18,7 +20,7 @@ public:
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() != QEvent::MouseButtonPress)
+        if (!dragsRefused || event->type() != QEvent::MouseButtonPress)
             return false;
         const auto *press = static_cast<QMouseEvent *>(event);
         if (press->button() == Qt::LeftButton && !(press->modifiers() & Qt::ShiftModifier) &&
@@ -33,12 +35,16 @@ private:
 
 } // namespace
 
-void startNoTextDrags(QPlainTextEdit *box) {
+void refuseTextDrags(QPlainTextEdit *box) {
     new DragStopper<QPlainTextEdit>(box);
 }
 
-void startNoTextDrags(QTextEdit *box) {
+void refuseTextDrags(QTextEdit *box) {
     new DragStopper<QTextEdit>(box);
+}
+
+void setTextDragsRefused(bool refused) {
+    dragsRefused = refused;
 }
 
 } // namespace tavelin
