@@ -1,6 +1,7 @@
 #include "shell/control_text.h"
 
 #include "shell/widgets/stepped_text_box.h"
+#include "shell/widgets/whole_line_label.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -35,6 +36,8 @@ void setControlText(QWidget *control, const QString &text) {
         box->setPlainText(text);
     } else if (auto *box = qobject_cast<QTextEdit *>(control)) {
         setSteppedText(box, text);
+    } else if (auto *caption = qobject_cast<WholeLineLabel *>(control)) {
+        caption->setCaption(text);
     } else if (auto *label = qobject_cast<QLabel *>(control)) {
         label->setText(text);
     } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
