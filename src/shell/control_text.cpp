@@ -2,6 +2,7 @@
 
 #include "shell/widgets/stepped_text_box.h"
 #include "shell/widgets/whole_line_label.h"
+#include "shell/widgets/wrapping_option_button.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -40,6 +41,8 @@ void setControlText(QWidget *control, const QString &text) {
         caption->setCaption(text);
     } else if (auto *label = qobject_cast<QLabel *>(control)) {
         label->setText(text);
+    } else if (auto *option = qobject_cast<WrappingOptionButton *>(control)) {
+        option->setCaption(text);
     } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         button->setText(text);
     }

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -193,6 +194,14 @@ TextFit fitColumn(const QFont &font, const QString &text, QSizeF room, double na
 std::uint64_t fittingQuestions = 0;
 
 } // namespace
+
+QString withMarkedUnitsOnOwnLines(QString text) {
+    static const QRegularExpression markedUnit(
+        QStringLiteral("(?<=\\S) (?=\\S+ \u00B0[\u00B9\u00B2\u00B3\u2070-\u2079'\u2032])"));
+    for (auto it = markedUnit.globalMatch(text); it.hasNext();)
+        text[it.next().capturedStart()] = QLatin1Char('\n');
+    return text;
+}
 
 InkRise lineRise(const QFont &font, const QString &line, qreal ascent, qreal height) {
     const QRectF ink = QFontMetricsF(font).tightBoundingRect(line);

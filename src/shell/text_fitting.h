@@ -84,6 +84,13 @@ struct TextFit {
 TextFit fitText(const QFont &font, const QString &text, QSizeF room, Fitting fitting,
                 double narrowest = kNarrowestCondensing);
 
+// A key's text, each marked unit after the first (a unit followed by a
+// degree sign and a superscript or prime: "mg °²") starting a line of its
+// own, whatever the face's width leaves room for. One character stands for
+// one, so positions in the layout are positions in the text. Only a control
+// whose design asks for it is laid out so.
+QString withMarkedUnitsOnOwnLines(QString text);
+
 // How many times the fitting has been asked, answered afresh or from the
 // kept decisions: a paint asks nothing.
 std::uint64_t fittingQuestionsAsked();

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyleOption>
 #include <QTextLayout>
 #include <algorithm>
@@ -14,18 +13,6 @@ namespace {
 
 int stretchOf(const QFont &font) {
     return font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
-}
-
-// Each marked unit after the first starts a line, whatever the face's width
-// leaves room for: a unit followed by a degree sign and a superscript or
-// prime. One character stands for one, so positions in the layout are
-// positions in the caption.
-QString withMarkedUnitsOnOwnLines(QString text) {
-    static const QRegularExpression markedUnit(
-        QStringLiteral("(?<=\\S) (?=\\S+ \u00B0[\u00B9\u00B2\u00B3\u2070-\u2079'\u2032])"));
-    for (auto it = markedUnit.globalMatch(text); it.hasNext();)
-        text[it.next().capturedStart()] = QLatin1Char('\n');
-    return text;
 }
 
 } // namespace
@@ -98,14 +85,18 @@ void WholeLineLabel::refit() {
     update();
 }
 
+// A widget first shown (or drawn) gets the size and place it was given while
+// hidden over again; only a real change refits.
 void WholeLineLabel::resizeEvent(QResizeEvent *event) {
     QLabel::resizeEvent(event);
-    refit();
+    if (geometry() != fittedGeometry_)
+        refit();
 }
 
 void WholeLineLabel::moveEvent(QMoveEvent *event) {
     QLabel::moveEvent(event);
-    refit(); // its place beside the window's edge or above its rule changed
+    if (geometry() != fittedGeometry_)
+        refit(); // its place beside the window's edge or above its rule changed
 }
 
 void WholeLineLabel::changeEvent(QEvent *event) {
@@ -172,6 +163,7 @@ bool WholeLineLabel::needsClosingUp() const {
 // that would lose its last words is condensed a little instead, judged from
 // the designed font. A table column (no wrapping) is set as it stands.
 void WholeLineLabel::fitCaption(Fitting fitting) {
+    fittedGeometry_ = geometry();
     area_ = textArea();
     fittedText_ = text();
     const QString laid = laidText();

@@ -101,6 +101,7 @@ private:
     QRect area_;
     int shift_ = 0; // pixels the lines move down (or up, negative) to keep their ink clear
     QString fittedText_;
+    QRect fittedGeometry_;
 };
 
 // How `label` shows its caption, if it is a WholeLineLabel; nothing for
