@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,7 +68,9 @@ const QWidget *pictureSetInto(const QLabel &label) {
     return chosen;
 }
 
-void relateIn(QWidget &container, const std::vector<WholeLineLabel *> &labels) {
+// Relates the labels of one container; returns the rows they form.
+std::vector<std::shared_ptr<TableRow>> relateIn(QWidget &container,
+                                                const std::vector<WholeLineLabel *> &labels) {
     const std::vector<LevelLine> lines = levelLines(container);
     std::map<std::pair<int, const LineControl *>, std::vector<WholeLineLabel *>> rows;
     for (WholeLineLabel *label : labels) {
@@ -80,13 +83,15 @@ void relateIn(QWidget &container, const std::vector<WholeLineLabel *> &labels) {
         if (closing)
             rows[{own.top(), closing->line}].push_back(label);
     }
+    std::vector<std::shared_ptr<TableRow>> made;
     for (const auto &[where, cells] : rows) {
         if (cells.size() < 2)
             continue;
-        const auto row = std::make_shared<TableRow>();
+        made.push_back(std::make_shared<TableRow>());
         for (WholeLineLabel *cell : cells)
-            cell->joinRow(row);
+            cell->joinRow(made.back());
     }
+    return made;
 }
 
 } // namespace
@@ -96,10 +101,13 @@ void relateControls(QWidget *client) {
     const auto labels = client->findChildren<WholeLineLabel *>();
     for (WholeLineLabel *label : labels)
         byContainer[label->parentWidget()].push_back(label);
+    std::vector<std::shared_ptr<TableRow>> rows;
     for (const auto &[container, held] : byContainer)
-        relateIn(*container, held);
+        std::ranges::move(relateIn(*container, held), std::back_inserter(rows));
     for (WholeLineLabel *label : labels)
         label->startFitting();
+    for (const auto &row : rows)
+        row->refit();
 }
 
 } // namespace tavelin

@@ -35,10 +35,6 @@ size_t qHash(const Question &q, size_t seed = 0) noexcept {
                       q.narrowest);
 }
 
-int stretchOf(const QFont &font) {
-    return font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
-}
-
 qreal clearance(const QString &text) {
     return text.trimmed().size() > 1 ? kEdgeClearance : 0;
 }
@@ -194,6 +190,10 @@ TextFit fitColumn(const QFont &font, const QString &text, QSizeF room, double na
 std::uint64_t fittingQuestions = 0;
 
 } // namespace
+
+int stretchOf(const QFont &font) {
+    return font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+}
 
 QString withMarkedUnitsOnOwnLines(QString text) {
     static const QRegularExpression markedUnit(

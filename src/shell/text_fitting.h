@@ -43,6 +43,9 @@ namespace tavelin {
 // than this share of its font's width: narrower, it no longer reads easily.
 inline constexpr double kNarrowestCondensing = 0.8;
 
+// A font's width in per cents of its face's own.
+int stretchOf(const QFont &font);
+
 // How a text is to fit its room.
 enum class Fitting {
     // A label's caption: wrapped at word boundaries within the room's width,

@@ -9,13 +9,6 @@
 #include <cmath>
 
 namespace tavelin {
-namespace {
-
-int stretchOf(const QFont &font) {
-    return font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
-}
-
-} // namespace
 
 std::vector<WholeLineLabel *> TableRow::cells() const {
     std::vector<WholeLineLabel *> cells;
@@ -70,7 +63,8 @@ std::optional<int> WholeLineLabel::ruleBeneath() const {
 
 void WholeLineLabel::startFitting() {
     fitting_ = true;
-    refit();
+    if (!row_)
+        refit();
 }
 
 void WholeLineLabel::refit() {

@@ -63,7 +63,8 @@ public:
     std::optional<int> ruleBeneath() const;
     const TableRow *row() const { return row_.get(); }
 
-    // From now on the label fits its caption whenever it changes; fits it now.
+    // From now on the label fits its caption whenever it changes; fits it
+    // now, unless it is a cell of a row (the row fits its cells together).
     void startFitting();
     // Fits the caption again (with its row's other cells).
     void refit();
