@@ -114,7 +114,7 @@ void fitTableColumns(QWidget *client, int linePitch) {
     for (auto *frame : client->findChildren<QGroupBox *>())
         for (auto *label : frame->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
             label->setWordWrap(false);
-            if (auto *whole = dynamic_cast<WholeLineLabel *>(label))
+            if (auto *whole = qobject_cast<WholeLineLabel *>(label))
                 whole->refit(); // its designed font back, set as it stands
             labels.push_back(label);
             const auto key = std::pair(static_cast<QWidget *>(frame), label->font().key());
@@ -127,7 +127,7 @@ void fitTableColumns(QWidget *client, int linePitch) {
         setStretch(label, narrowest.at({label->parentWidget(), label->font().key()}));
     // Every column condensed first: a row's columns rise by what each needs.
     for (QLabel *label : labels) {
-        const auto *whole = dynamic_cast<const WholeLineLabel *>(label);
+        const auto *whole = qobject_cast<const WholeLineLabel *>(label);
         new LinePitch(label, linePitch,
                       whole ? sharedRises(*whole, linePitch) : std::vector<int>{});
     }
