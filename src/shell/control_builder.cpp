@@ -277,7 +277,7 @@ std::vector<QWidget *> buildControls(const WindowDesign &design, QWidget *client
     });
     for (LineControl *line : lines)
         line->lower();
-    relateControls(client);
+    relateControls(created);
 
     std::vector<QWidget *> order;
     if (design.tabOrder.empty()) {

@@ -96,11 +96,14 @@ std::vector<std::shared_ptr<TableRow>> relateIn(QWidget &container,
 
 } // namespace
 
-void relateControls(QWidget *client) {
+void relateControls(const std::vector<QWidget *> &built) {
     std::map<QWidget *, std::vector<WholeLineLabel *>> byContainer;
-    const auto labels = client->findChildren<WholeLineLabel *>();
-    for (WholeLineLabel *label : labels)
-        byContainer[label->parentWidget()].push_back(label);
+    std::vector<WholeLineLabel *> labels;
+    for (QWidget *control : built)
+        if (auto *label = qobject_cast<WholeLineLabel *>(control)) {
+            labels.push_back(label);
+            byContainer[label->parentWidget()].push_back(label);
+        }
     std::vector<std::shared_ptr<TableRow>> rows;
     for (const auto &[container, held] : byContainer)
         std::ranges::move(relateIn(*container, held), std::back_inserter(rows));

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <vector>
+
 class QWidget;
 
 namespace tavelin {
 
-// Works out once, when the controls in `client` have been built where their
-// design puts them, the relations between them that their looks depend on,
-// keeps them on the labels, and has every label fit its caption:
+// Works out once, when the controls of a design have been `built` where it
+// puts them, the relations between them that their looks depend on, keeps
+// them on the labels, and has every label fit its caption:
 // - the rule a label stands on: the highest level line of its container
 //   whose top lies below the label's top, within its height or on the row
 //   just below it; the letters keep a pixel clear of it;
@@ -18,6 +20,6 @@ namespace tavelin {
 //   quick-reference grids and of the aerobic overview, and the headings on a
 //   header rule; captions that merely share a top, with no rule closing them
 //   together, are no row.
-void relateControls(QWidget *client);
+void relateControls(const std::vector<QWidget *> &built);
 
 } // namespace tavelin
