@@ -292,8 +292,9 @@ void CaptionTests::resultsAreNotCutInTheirBorderedLabels() {
     w->unload();
 }
 
-// Labels side by side at one top, in one face, are cells of a table row:
-// their lines stand level, also where one closes its lines up to fit.
+// Labels side by side at one top, in one face, keep their lines level, also
+// where one closes its lines up to fit: in the designs every such pair is a
+// table row or shows lines at the usual spacing.
 void CaptionTests::cellsOfOneRowShareTheirLinePositions() {
     QFETCH(WindowId, form);
     DesignedWindow *w = openWindow(form);
