@@ -132,7 +132,8 @@ WindowDesign makeDesign() {
              .left = 3840, .top = 5040, .width = 2295, .height = 495,
              .text = "µg °'  = microgram retinol equivalents mg °² = milligram alpha tocopherol"
                      "                equivalents.",
-             .font = FontSpec{.face = "MS Serif", .points = 6.75}, .foreColour = kBlack},
+             .font = FontSpec{.face = "MS Serif", .points = 6.75}, .foreColour = kBlack,
+             .markedUnitsStartLines = true},
         },
         .tabOrder = {"Option1", "Option2", "Text1", "Option6", "Option7", "Option8",
                      "Command1", "Command2"},

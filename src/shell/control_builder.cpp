@@ -4,6 +4,7 @@
 #include "data/design_fault.h"
 #include "shell/colours.h"
 #include "shell/control_text.h"
+#include "shell/layout_relations.h"
 #include "shell/line_control.h"
 #include "shell/pictures.h"
 #include "shell/qt_text.h"
@@ -166,6 +167,7 @@ QWidget *makeLabel(const ControlDesign &c, QWidget *parent) {
     label->setWordWrap(true);
     label->setAlignment(horizontal(c.alignment) | Qt::AlignTop);
     label->setText(c.content.empty() ? designText(c) : designContent(c, parent));
+    label->setMarkedUnitsStartLines(c.markedUnitsStartLines);
     if (c.edge == Edge::FixedSingle)
         label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     applyColours(label, c, QPalette::Window, QPalette::WindowText);
@@ -298,6 +300,7 @@ std::vector<QWidget *> buildControls(const WindowDesign &design, QWidget *client
     });
     for (LineControl *line : lines)
         line->lower();
+    relateControls(created);
 
     std::vector<QWidget *> order;
     if (design.tabOrder.empty()) {

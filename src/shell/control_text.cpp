@@ -2,6 +2,8 @@
 
 #include "data/design_fault.h"
 #include "shell/widgets/stepped_text_box.h"
+#include "shell/widgets/whole_line_label.h"
+#include "shell/widgets/wrapping_option_button.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -36,8 +38,12 @@ void setControlText(QWidget *control, const QString &text) {
         box->setPlainText(text);
     } else if (auto *box = qobject_cast<QTextEdit *>(control)) {
         setSteppedText(box, text);
+    } else if (auto *caption = qobject_cast<WholeLineLabel *>(control)) {
+        caption->setCaption(text);
     } else if (auto *label = qobject_cast<QLabel *>(control)) {
         label->setText(text);
+    } else if (auto *option = qobject_cast<WrappingOptionButton *>(control)) {
+        option->setCaption(text);
     } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         button->setText(text);
     } else {

@@ -1,7 +1,6 @@
 #include "shell/line_control.h"
 
 #include <QPainter>
-#include <algorithm>
 
 namespace tavelin {
 
@@ -32,25 +31,6 @@ void LineControl::paintEvent(QPaintEvent *) {
     }
     painter.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(line);
-}
-
-std::optional<int> ruleBeneath(const QWidget &widget) {
-    if (!widget.parentWidget())
-        return std::nullopt;
-    const QRect own = widget.geometry();
-    std::optional<int> highest;
-    for (const auto *rule : widget.parentWidget()->findChildren<LineControl *>(Qt::FindDirectChildrenOnly)) {
-        const QLine line = rule->line();
-        if (line.dy() != 0 || std::max(line.x1(), line.x2()) < own.left() ||
-            std::min(line.x1(), line.x2()) > own.right())
-            continue;
-        const int top = line.y1() - rule->lineWidth() / 2; // as the fill sets it
-        if (top > own.top() && top <= own.bottom() + 1)
-            highest = std::min(highest.value_or(top), top);
-    }
-    if (!highest)
-        return std::nullopt;
-    return *highest - own.top();
 }
 
 } // namespace tavelin

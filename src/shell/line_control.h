@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QLine>
 #include <QWidget>
-#include <optional>
 
 namespace tavelin {
 
@@ -25,10 +24,5 @@ private:
     QColor colour_;
     int width_;
 };
-
-// The top row, in `widget`'s own coordinates, of the highest level line of its
-// container that runs beneath it, within its height or just below it: text
-// set there keeps a pixel clear of it. Nothing where there is none.
-std::optional<int> ruleBeneath(const QWidget &widget);
 
 } // namespace tavelin

@@ -35,10 +35,6 @@ size_t qHash(const Question &q, size_t seed = 0) noexcept {
                       q.narrowest);
 }
 
-int stretchOf(const QFont &font) {
-    return font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
-}
-
 qreal clearance(const QString &text) {
     return text.trimmed().size() > 1 ? kEdgeClearance : 0;
 }
@@ -46,21 +42,10 @@ qreal clearance(const QString &text) {
 // Measurements in fractions of a pixel may fall a hair either way.
 constexpr qreal kSlack = 0.01;
 
-// A key explains marked units, each a unit followed by a degree sign and a
-// superscript or prime ("mg °²"), one entry a line: each marked unit after the
-// first starts a line, whatever the face's width leaves room for.
-void breakBeforeMarkedUnits(QString &text) {
-    static const QRegularExpression markedUnit(
-        QStringLiteral("(?<=\\S) (?=\\S+ \u00B0[\u00B9\u00B2\u00B3\u2070-\u2079'\u2032])"));
-    for (auto it = markedUnit.globalMatch(text); it.hasNext();)
-        text[it.next().capturedStart()] = QChar::LineSeparator;
-}
-
 // The text as QPainter::drawText prepares it: line breaks become line
 // separators, carriage returns blanks.
 QString layoutText(const QString &text) {
     QString prepared = text;
-    breakBeforeMarkedUnits(prepared);
     for (QChar &c : prepared) {
         if (c == QLatin1Char('\n'))
             c = QChar::LineSeparator;
@@ -137,7 +122,7 @@ TextFit fitAt(const QFont &font, const QString &text, QSizeF room, bool wrap,
         // far as its letters need and the room above them allows.
         QTextLine line = layout.lineAt(0);
         const QString shown = text.mid(line.textStart(), line.textLength());
-        if (const int lift = riseIntoRoom(font, shown, line.ascent(), room.height()); lift > 0)
+        if (const int lift = lineRise(font, shown, line.ascent(), room.height()).alone(); lift > 0)
             line.setPosition(QPointF(0, -lift));
         fit.shownLines = 1;
     }
@@ -202,21 +187,39 @@ TextFit fitColumn(const QFont &font, const QString &text, QSizeF room, double na
     return fit;
 }
 
+std::uint64_t fittingQuestions = 0;
+
 } // namespace
 
-int riseIntoRoom(const QFont &font, const QString &line, qreal ascent, qreal height) {
-    const QRectF ink = QFontMetricsF(font).tightBoundingRect(line);
-    return riseToClear(ascent + ink.top(), ascent + ink.bottom(), height);
+int stretchOf(const QFont &font) {
+    return font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
 }
 
-int riseToClear(qreal inkTop, qreal inkBottom, qreal limit) {
-    if (inkBottom <= limit)
-        return 0;
-    return int(std::min(std::ceil(inkBottom - limit), std::floor(std::max<qreal>(0, inkTop))));
+QString withMarkedUnitsOnOwnLines(QString text) {
+    static const QRegularExpression markedUnit(
+        QStringLiteral("(?<=\\S) (?=\\S+ \u00B0[\u00B9\u00B2\u00B3\u2070-\u2079'\u2032])"));
+    for (auto it = markedUnit.globalMatch(text); it.hasNext();)
+        text[it.next().capturedStart()] = QLatin1Char('\n');
+    return text;
+}
+
+InkRise lineRise(const QFont &font, const QString &line, qreal ascent, qreal height) {
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(line);
+    return inkRise(ascent + ink.top(), ascent + ink.bottom(), height);
+}
+
+InkRise inkRise(qreal inkTop, qreal inkBottom, qreal limit) {
+    return {.needed = inkBottom > limit ? int(std::ceil(inkBottom - limit)) : 0,
+            .room = int(std::floor(std::max<qreal>(0, inkTop)))};
+}
+
+std::uint64_t fittingQuestionsAsked() {
+    return fittingQuestions;
 }
 
 TextFit fitText(const QFont &font, const QString &text, QSizeF room, Fitting fitting,
                 double narrowest) {
+    ++fittingQuestions;
     static QHash<Question, TextFit> decided;
     const Question key{
         .font = font, .text = text, .room = room, .fitting = fitting, .narrowest = narrowest};

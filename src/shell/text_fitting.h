@@ -3,10 +3,38 @@
 #include <QFont>
 #include <QSizeF>
 #include <QString>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 class QPainter;
 class QTextLayout;
+
+// The fitting of texts to their controls. What it keeps, wherever it is used:
+// - What is condensed: only a text that would otherwise not show whole (a
+//   caption losing its last words or lines, a column entry or an option's
+//   word running over its side). It is condensed sideways, in whole per
+//   cents of its designed font's width, never in height or point size, and
+//   only as far as it must.
+// - How far: never below kNarrowestCondensing of the designed width. A text
+//   that does not fit even then keeps its designed font.
+// - Which lines show: a caption wraps at word boundaries within its label,
+//   less the side indent of a framed label and the part a picture set into
+//   it takes; only the lines that stand whole within its height show, at the
+//   spacing drawText gives them, closed up by the rounding pixel where that
+//   shows one line more. A lone line taller than the label rises into the
+//   room its letters leave. A table column shows one entry a line, at the
+//   design's line pitch.
+// - Ink clear of edges: a label's letters keep a pixel clear of the rule it
+//   stands on (the cells of a table row rise together, so their lines stay
+//   level) and show whole below the top of the window.
+// - When a label refits: when its caption is written (setControlText), its
+//   font is set by the window, or its size or place changes; a cell of a
+//   table row refits its whole row. The relations it refits by (its row, the
+//   picture set into it, the rule beneath it) are worked out once when the
+//   window is built. Nothing is fitted, and no font changes, while a label
+//   paints: the paint draws what was decided.
+// - The same question always gets the same answer (decisions are kept).
 
 namespace tavelin {
 
@@ -14,6 +42,9 @@ namespace tavelin {
 // them. Where a text would not fit, it is condensed sideways, but no further
 // than this share of its font's width: narrower, it no longer reads easily.
 inline constexpr double kNarrowestCondensing = 0.8;
+
+// A font's width in per cents of its face's own.
+int stretchOf(const QFont &font);
 
 // How a text is to fit its room.
 enum class Fitting {
@@ -56,14 +87,33 @@ struct TextFit {
 TextFit fitText(const QFont &font, const QString &text, QSizeF room, Fitting fitting,
                 double narrowest = kNarrowestCondensing);
 
-// How many whole pixels a line of `line`, set at the top of a room `height`
-// high, rises so that its letters end within the room: no further than its
-// letters leave room above them.
-int riseIntoRoom(const QFont &font, const QString &line, qreal ascent, qreal height);
+// A key's text, each marked unit after the first (a unit followed by a
+// degree sign and a superscript or prime: "mg °²") starting a line of its
+// own, whatever the face's width leaves room for. One character stands for
+// one, so positions in the layout are positions in the text. Only a control
+// whose design asks for it is laid out so.
+QString withMarkedUnitsOnOwnLines(QString text);
 
-// How many whole pixels ink from `inkTop` to `inkBottom` rises to end within
-// `limit`: no further than the room above its top (at 0) allows.
-int riseToClear(qreal inkTop, qreal inkBottom, qreal limit);
+// How many times the fitting has been asked, answered afresh or from the
+// kept decisions: a paint asks nothing.
+std::uint64_t fittingQuestionsAsked();
+
+// How far ink must rise, in whole pixels, to end within a limit, and how far
+// it may: no further than the room above its top.
+struct InkRise {
+    int needed = 0;
+    int room = 0;
+    // Rising alone, or with the cells of a row that must rise `rowRise`.
+    int alone() const { return std::min(needed, room); }
+    int with(int rowRise) const { return std::min(rowRise, room); }
+};
+
+// Ink from `inkTop` to `inkBottom`, below a top at 0, ending within `limit`.
+InkRise inkRise(qreal inkTop, qreal inkBottom, qreal limit);
+
+// A line of text `line`, set at the top of a room `height` high, ending
+// within the room.
+InkRise lineRise(const QFont &font, const QString &line, qreal ascent, qreal height);
 
 // Draws the shown lines of a caption with the room's top-left at `origin`,
 // each aligned within `width` as `alignment` says.

@@ -54,6 +54,7 @@ struct ControlDesign {
     bool defaultButton = false;
     bool cancelButton = false;
     std::string_view pointer = {}; // custom mouse pointer picture over a button
+    bool markedUnitsStartLines = false; // a key: each marked unit ("mg °²") starts a line
 };
 
 struct WindowDesign {

@@ -1,6 +1,10 @@
 #include "support/each_page.h"
 #include "support/window_test.h"
 
+#include "shell/control_builder.h"
+#include "shell/control_text.h"
+#include "shell/table_rule.h"
+#include "shell/text_fitting.h"
 #include "shell/widgets/whole_line_label.h"
 #include "shell/widgets/wrapping_option_button.h"
 #include "shell/window_settings.h"
@@ -8,12 +12,14 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextDocument>
-#include <QTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 using namespace tavelin;
 
@@ -92,6 +98,24 @@ QString cutText(QLabel &label, const QWidget *client) {
     return {};
 }
 
+// Counts the font changes of the widgets it watches.
+class FontChanges : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        count += event->type() == QEvent::FontChange ? 1 : 0;
+        return false;
+    }
+};
+
+// Where a rule of a two-cell design runs, in pixels: from x1 to x2, `below`
+// the first cell's bottom.
+struct RuleAt {
+    int x1, x2, below;
+};
+
 double widestWord(const QRadioButton &option) {
     const QFontMetricsF metrics(option.font());
     double widest = 0;
@@ -101,6 +125,8 @@ double widestWord(const QRadioButton &option) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(RuleAt)
 
 // Captions are shown whole at their designed sizes, in the faces that stand in
 // for the designs' own.
@@ -124,6 +150,10 @@ private slots:
     void cellsOfOneRowShareTheirLinePositions();
     void boxTextKeepsClearOfTheWindowsRightEdge_data() { everyOptionCaptionShowsWhole_data(); }
     void boxTextKeepsClearOfTheWindowsRightEdge();
+    void paintingFitsNothingAndChangesNoFont_data() { everyOptionCaptionShowsWhole_data(); }
+    void paintingFitsNothingAndChangesNoFont();
+    void writingIntoOneCellRefitsItsRow_data();
+    void writingIntoOneCellRefitsItsRow();
 };
 
 void CaptionTests::everyOptionCaptionShowsWhole_data() {
@@ -262,8 +292,9 @@ void CaptionTests::resultsAreNotCutInTheirBorderedLabels() {
     w->unload();
 }
 
-// Labels side by side at one top, in one face, are cells of a table row:
-// their lines stand level, also where one closes its lines up to fit.
+// Labels side by side at one top, in one face, keep their lines level, also
+// where one closes its lines up to fit: in the designs every such pair is a
+// table row or shows lines at the usual spacing.
 void CaptionTests::cellsOfOneRowShareTheirLinePositions() {
     QFETCH(WindowId, form);
     DesignedWindow *w = openWindow(form);
@@ -288,6 +319,89 @@ void CaptionTests::cellsOfOneRowShareTheirLinePositions() {
         }
     }
     w->unload();
+}
+
+// What a window shows is decided before it paints: drawing every control
+// again asks the fitting nothing and changes no font.
+void CaptionTests::paintingFitsNothingAndChangesNoFont() {
+    QFETCH(WindowId, form);
+    DesignedWindow *w = openWindow(form);
+    QVERIFY(w);
+    test::onEachPage(w, [&] {
+        FontChanges changes;
+        for (QWidget *control : w->findChildren<QWidget *>())
+            control->installEventFilter(&changes);
+        const std::uint64_t asked = fittingQuestionsAsked();
+        w->repaint();
+        w->grab(); // every control, seen or hidden behind another
+        QCOMPARE(fittingQuestionsAsked(), asked);
+        QCOMPARE(changes.count, 0);
+    });
+    w->unload();
+}
+
+void CaptionTests::writingIntoOneCellRefitsItsRow_data() {
+    QTest::addColumn<QList<RuleAt>>("rules");
+    QTest::addColumn<int>("secondTop"); // pixels below the first cell's top
+    QTest::addColumn<bool>("oneRow");
+    // The cells are 60 px wide, 70 px apart.
+    QTest::newRow("one rule under both") << QList<RuleAt>{{0, 140, 2}} << 0 << true;
+    QTest::newRow("no rule") << QList<RuleAt>{} << 0 << false;
+    QTest::newRow("a rule under the first only") << QList<RuleAt>{{0, 60, 2}} << 0 << false;
+    QTest::newRow("each on a rule of its own")
+        << QList<RuleAt>{{0, 60, 2}, {70, 140, 4}} << 0 << false;
+    QTest::newRow("one rule, tops apart") << QList<RuleAt>{{0, 140, 2}} << 1 << false;
+}
+
+// Captions side by side that one rule closes are the cells of a table row:
+// where one needs its lines closed up to show them all, the other closes
+// its lines up too, as soon as the text is written, without a paint.
+// Captions that merely stand at one height are no row.
+void CaptionTests::writingIntoOneCellRefitsItsRow() {
+    QFETCH(QList<RuleAt>, rules);
+    QFETCH(int, secondTop);
+    QFETCH(bool, oneRow);
+    const QString crowded = QStringLiteral("one two three four five six seven eight nine ten");
+    const QFont font = makeFont(kDefaultFont);
+    // A height whose last line shows only closed up.
+    int height = 0;
+    for (int h = 20; h < 80 && height == 0; ++h)
+        if (fitText(font, crowded, QSizeF(60, h), Fitting::WrappedLines, 1).closedUp)
+            height = h;
+    QVERIFY(height > 0);
+    WindowDesign design{.controls = {}};
+    const auto cell = [&](std::string_view name, int left, int top) {
+        design.controls.push_back({.kind = ControlKind::Label,
+                                   .name = name,
+                                   .left = left * 15,
+                                   .top = top * 15,
+                                   .width = 60 * 15,
+                                   .height = height * 15,
+                                   .text = "short"});
+    };
+    cell("Label1", 0, 0);
+    cell("Label2", 70, secondTop);
+    const std::array<std::array<std::string_view, 2>, 2> names{
+        {{"Line1", "Line2"}, {"Line3", "Line4"}}};
+    for (qsizetype i = 0; i < rules.size(); ++i) {
+        const RuleAt &r = rules[i];
+        const int y = (height + r.below) * 15;
+        addTableRule(design, {names[std::size_t(i)][0], names[std::size_t(i)][1], r.x1 * 15, y,
+                              r.x2 * 15, y});
+    }
+    QWidget client;
+    client.resize(200, 200);
+    buildControls(design, &client);
+    auto *first = client.findChild<QLabel *>(QStringLiteral("Label1"));
+    auto *second = client.findChild<QLabel *>(QStringLiteral("Label2"));
+    QVERIFY(first && second);
+    QVERIFY(!shownCaption(*second)->fit.closedUp);
+    setControlText(first, crowded);
+    QVERIFY(shownCaption(*first)->fit.closedUp);
+    QCOMPARE(shownCaption(*second)->fit.closedUp, oneRow);
+    // Emptied again, the row opens up again.
+    setControlText(first, QString());
+    QVERIFY(!shownCaption(*second)->fit.closedUp);
 }
 
 QTEST_MAIN(CaptionTests)

@@ -4,7 +4,6 @@
 #include "shell/colours.h"
 #include "shell/control_builder.h"
 #include "shell/fonts.h"
-#include "shell/line_control.h"
 #include "shell/table_rule.h"
 
 #include <QApplication>
@@ -19,6 +18,11 @@
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 using namespace tavelin;
 
@@ -111,17 +115,54 @@ QRgb commonest(const QImage &image) {
     return most;
 }
 
-// A label's letters stop at least a device pixel above a rule running
-// beneath it, at `ratio` device pixels a pixel. Returns what is wrong, or
-// nothing.
-QString inkOnRule(QLabel &label, qreal ratio) {
-    const std::optional<int> rule = ruleBeneath(label);
-    if (!rule || label.text().isEmpty())
-        return {};
+// The device row, in `label`'s own device pixels at `ratio`, where a rule
+// beneath it starts: the first row below its top (down to the row just below
+// it) that its container shows mostly in the rules' grey across the label.
+// Found in the container's picture, whatever drew the rule.
+std::optional<int> ruleRowBeneath(const QLabel &label, const QImage &container, qreal ratio) {
+    const QColor grey = colourFromBgr(kGrey);
+    const QRect place = label.geometry();
+    const int left = int(place.left() * ratio);
+    const int right = std::min(int((place.right() + 1) * ratio), container.width());
+    if (right - left < 4)
+        return std::nullopt;
+    const int top = int(place.top() * ratio);
+    const int bottom = std::min(int((place.bottom() + 2) * ratio), container.height());
+    for (int y = std::max(0, top + 1); y < bottom; ++y) {
+        int onRule = 0;
+        for (int x = std::max(0, left); x < right; ++x)
+            onRule += container.pixelColor(x, y) == grey ? 1 : 0;
+        if (onRule * 4 >= (right - left) * 3)
+            return y - top;
+    }
+    return std::nullopt;
+}
+
+// Every label of `window` with a rule beneath it, and where the rule starts,
+// at `ratio`.
+std::vector<std::pair<QLabel *, int>> labelsOnRules(DesignedWindow *window, qreal ratio) {
+    std::vector<std::pair<QLabel *, int>> found;
+    std::map<QWidget *, QImage> drawn;
+    for (QLabel *label : window->clientArea()->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        QWidget *container = label->parentWidget();
+        if (!drawn.contains(container))
+            drawn.emplace(container, drawnAt(*container, ratio));
+        if (const auto row = ruleRowBeneath(*label, drawn.at(container), ratio))
+            found.emplace_back(label, *row);
+    }
+    return found;
+}
+
+// A label's letters stop at least a device pixel above the rule starting
+// `ruleRow` device rows below its top, at `ratio` device pixels a pixel.
+// Returns what is wrong, or nothing.
+QString inkOnRule(QLabel &label, int ruleRow, qreal ratio) {
     const QImage image = drawnAt(label, ratio);
     const QRgb background = commonest(image);
-    const int clear = int(*rule * ratio) - 1;
-    for (int y = clear; y < image.height(); ++y)
+    const int clear = ruleRow - 1;
+    for (int y = std::max(0, clear); y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) != background)
                 return QStringLiteral("%1 at %2x: ink %3 device rows below the clear row: %4")
@@ -130,6 +171,21 @@ QString inkOnRule(QLabel &label, qreal ratio) {
                     .arg(y - clear)
                     .arg(label.text());
     return {};
+}
+
+// The device row most columns of a one-line caption end their ink on: its
+// baseline (descenders go below it, but in few columns).
+int baselineRow(QLabel &label, qreal ratio) {
+    const QImage image = drawnAt(label, ratio);
+    const int background = qGray(commonest(image));
+    std::map<int, int> ends;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = image.height() - 1; y >= 0; --y)
+            if (std::abs(qGray(image.pixel(x, y)) - background) > 96) {
+                ++ends[y];
+                break;
+            }
+    return std::ranges::max_element(ends, {}, [](const auto &end) { return end.second; })->first;
 }
 
 // Two blanks as `font` lays them out between letters.
@@ -157,6 +213,8 @@ private slots:
     void scrollingArticleHasASunkenBorder();
     void lettersKeepClearOfTheRuleBeneathThem_data() { addEveryWindowRow(); }
     void lettersKeepClearOfTheRuleBeneathThem();
+    void captionsOnOneRuleShareTheirBaseline_data() { addEveryWindowRow(); }
+    void captionsOnOneRuleShareTheirBaseline();
     void textsAligningByBlanks_data();
     void textsAligningByBlanks();
     void blanksAreAtLeastAsWideAsTheDesignFacesBlank_data();
@@ -260,12 +318,36 @@ void LooksTests::lettersKeepClearOfTheRuleBeneathThem() {
     DesignedWindow *w = openAnyWindow(form);
     QVERIFY(w);
     test::onEachPage(w, [&] {
-        for (QLabel *label : w->clientArea()->findChildren<QLabel *>()) {
-            if (!label->isVisible())
-                continue;
-            for (const qreal ratio : {1.0, 2.0}) {
-                const QString fault = inkOnRule(*label, ratio);
+        for (const qreal ratio : {1.0, 2.0})
+            for (const auto &[label, ruleRow] : labelsOnRules(w, ratio)) {
+                const QString fault = inkOnRule(*label, ruleRow, ratio);
                 QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            }
+    });
+}
+
+// One-line captions side by side on one rule (headings over a header rule)
+// stand on one baseline, whichever of them has letters that reach below it.
+void LooksTests::captionsOnOneRuleShareTheirBaseline() {
+    QFETCH(WindowId, form);
+    DesignedWindow *w = openAnyWindow(form);
+    QVERIFY(w);
+    test::onEachPage(w, [&] {
+        for (const qreal ratio : {1.0, 2.0}) {
+            std::map<std::tuple<QWidget *, int, int>, std::pair<QLabel *, int>> firstOfRow;
+            for (const auto &[label, ruleRow] : labelsOnRules(w, ratio)) {
+                if (label->text().contains(QLatin1Char('\n')) ||
+                    QFontMetricsF(label->font()).horizontalAdvance(label->text()) > label->width())
+                    continue; // one line only
+                const auto key = std::tuple(label->parentWidget(), label->y(), ruleRow);
+                const int baseline = baselineRow(*label, ratio);
+                const auto [first, added] = firstOfRow.try_emplace(key, label, baseline);
+                QVERIFY2(added || first->second.second == baseline,
+                         qPrintable(QStringLiteral("%1 and %2 at %3x: baselines %4 and %5")
+                                        .arg(first->second.first->text(), label->text())
+                                        .arg(ratio)
+                                        .arg(first->second.second)
+                                        .arg(baseline)));
             }
         }
     });

@@ -130,7 +130,8 @@ class KeyLines : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyLines, EachMarkedUnitStartsALine) {
     const QString text = QString::fromUtf8(GetParam().text);
-    const TextFit fit = fitText(sans(), text, QSizeF(2000, 200), Fitting::WrappedLines);
+    const TextFit fit =
+        fitText(sans(), withMarkedUnitsOnOwnLines(text), QSizeF(2000, 200), Fitting::WrappedLines);
     ASSERT_TRUE(fit.layout);
     std::vector<std::string> shown;
     for (int i = 0; i < fit.lineCount; ++i) {
@@ -149,6 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"a °¹ first b °³ second c °′ third", {"a °¹ first", "b °³ second", "c °′ third"}},
         KeyCase{"Store below 4 °C and serve at 60 °C", {"Store below 4 °C and serve at 60 °C"}},
         KeyCase{"a lone mark °", {"a lone mark °"}}));
+
+TEST(TextFitting, OtherCaptionsAreLaidOutAsWritten) {
+    // Only a key whose design asks for it sets its marked units on lines of their own.
+    const QString key = QString::fromUtf8(
+        "µg °' = microgram retinol equivalents mg °² = milligram alpha tocopherol");
+    EXPECT_EQ(fitText(sans(), key, QSizeF(2000, 200), Fitting::WrappedLines).lineCount, 1);
+}
 
 TEST(TextFitting, TheSameQuestionIsAnsweredOnce) {
     const QSizeF room(150, 60);

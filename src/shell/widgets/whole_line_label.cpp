@@ -1,7 +1,5 @@
 #include "shell/widgets/whole_line_label.h"
 
-#include "shell/line_control.h"
-
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -9,78 +7,122 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace tavelin {
 
-ShownCaption WholeLineLabel::shown() {
-    const QRect area = textArea();
-    const TextFit &fit = laidOut(area);
-    return {.fit = fit, .area = area.translated(0, keepInkClear(fit, area))};
+std::vector<WholeLineLabel *> TableRow::cells() const {
+    std::vector<WholeLineLabel *> cells;
+    for (const auto &cell : cells_)
+        if (cell)
+            cells.push_back(cell);
+    return cells;
 }
 
+// A cell closes its lines up where another cell of the row needs to; its own
+// need it meets by itself. The cells are judged at their designed fonts, so
+// the outcome does not hang on which was fitted first.
+void TableRow::refit() {
+    const std::vector<WholeLineLabel *> all = cells();
+    std::vector<bool> needs;
+    int needing = 0;
+    for (const WholeLineLabel *cell : all) {
+        needs.push_back(cell->needsClosingUp());
+        needing += needs.back() ? 1 : 0;
+    }
+    int rise = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const bool othersNeed = needing - (needs[i] ? 1 : 0) > 0;
+        all[i]->fitCaption(othersNeed ? Fitting::WrappedLinesClosedUp : Fitting::WrappedLines);
+        rise = std::max(rise, all[i]->riseOverRule().needed);
+    }
+    for (WholeLineLabel *cell : all) {
+        cell->shift_ = cell->shiftFor(rise);
+        cell->update();
+    }
+}
+
+ShownCaption WholeLineLabel::shown() const {
+    return {.fit = fit_, .area = area_.translated(0, shift_)};
+}
+
+void WholeLineLabel::setCaption(const QString &text) {
+    setText(text);
+    refit();
+}
+
+void WholeLineLabel::joinRow(const std::shared_ptr<TableRow> &row) {
+    row_ = row;
+    row->add(this);
+}
+
+std::optional<int> WholeLineLabel::ruleBeneath() const {
+    if (!ruleTop_)
+        return std::nullopt;
+    return *ruleTop_ - y();
+}
+
+void WholeLineLabel::startFitting() {
+    fitting_ = true;
+    if (!row_)
+        refit();
+}
+
+void WholeLineLabel::refit() {
+    if (!fitting_)
+        return;
+    if (row_) {
+        row_->refit();
+        return;
+    }
+    fitCaption(Fitting::WrappedLines);
+    shift_ = shiftFor(riseOverRule().needed);
+    update();
+}
+
+// A widget first shown (or drawn) gets the size and place it was given while
+// hidden over again; only a real change refits.
 void WholeLineLabel::resizeEvent(QResizeEvent *event) {
     QLabel::resizeEvent(event);
-    fit();
+    if (geometry() != fittedGeometry_)
+        refit();
+}
+
+void WholeLineLabel::moveEvent(QMoveEvent *event) {
+    QLabel::moveEvent(event);
+    if (geometry() != fittedGeometry_)
+        refit(); // its place beside the window's edge or above its rule changed
 }
 
 void WholeLineLabel::changeEvent(QEvent *event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
-        if (!squeezing_)
-            unsqueezed_.reset(); // a font of the window's own choosing
-        fit();
+    if (event->type() == QEvent::FontChange && !applyingFont_) {
+        designed_ = font(); // a font of the window's own choosing
+        refit();
     }
 }
 
-void WholeLineLabel::showEvent(QShowEvent *event) {
-    QLabel::showEvent(event);
-    if (std::exchange(squeezeWaiting_, false))
-        fit();
-}
-
-void WholeLineLabel::paintEvent(QPaintEvent *) {
+void WholeLineLabel::paintEvent(QPaintEvent *event) {
+    if (!fitting_ || fittedText_ != text()) {
+        // Written past setCaption: drawn as Qt draws it, unfitted.
+        QLabel::paintEvent(event);
+        return;
+    }
     QPainter painter(this);
     drawFrame(&painter);
-    const QRect area = textArea();
-    const TextFit &shown = laidOut(area);
     QStyleOption option;
     option.initFrom(this);
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-    drawCaption(painter, shown, area.topLeft() + QPoint(0, keepInkClear(shown, area)), area.width(),
-                alignment());
+    drawCaption(painter, fit_, area_.topLeft() + QPoint(0, shift_), area_.width(), alignment());
 }
 
-// A label may be designed to start above its window's client area; its
-// first line comes down as far as its letters need to show whole there, a
-// pixel clear of the edge. Elsewhere the last line's letters keep a pixel
-// clear of a rule beneath the label: the caption rises as far as they need
-// and the room above its first line allows. (The ink measured here is that
-// of the 1x glyphs.)
-int WholeLineLabel::keepInkClear(const TextFit &fit, const QRect &area) const {
-    if (fit.shownLines == 0 || !fit.layout)
-        return 0;
-    const auto inkOf = [&](const QTextLine &line) {
-        const QString shown = text().mid(line.textStart(), line.textLength());
-        return QFontMetricsF(font()).tightBoundingRect(shown);
-    };
-    const QTextLine first = fit.layout->lineAt(0);
-    const qreal inkTop = area.top() + first.y() + first.ascent() + inkOf(first).top();
-    if (y() < 0) {
-        const qreal shownTop = y() + inkTop;
-        return shownTop < 1 ? int(std::ceil(1 - shownTop)) : 0;
-    }
-    const auto rule = ruleBeneath(*this);
-    if (!rule)
-        return 0;
-    const QTextLine last = fit.layout->lineAt(fit.shownLines - 1);
-    const qreal inkBottom = area.top() + last.y() + last.ascent() + inkOf(last).bottom();
-    return -riseToClear(inkTop, inkBottom, *rule - 1);
+// The caption as it is laid out: a key's marked units each on a line.
+QString WholeLineLabel::laidText() const {
+    return markedUnitsStartLines_ ? withMarkedUnitsOnOwnLines(text()) : text();
 }
 
-// Where the text goes: the contents, less the indent a framed label
-// keeps at its side (at both sides, centred); the first line stands at the
-// top of the contents.
+// Where the text goes: the contents, less the indent a framed label keeps at
+// its side (at both sides, centred) and the part a picture set into it
+// takes; the first line stands at the top of the contents.
 QRect WholeLineLabel::textArea() const {
     QRect area = contentsRect();
     int indent = this->indent();
@@ -92,98 +134,88 @@ QRect WholeLineLabel::textArea() const {
         if (alignment() & (Qt::AlignRight | Qt::AlignHCenter))
             area.setRight(area.right() - indent);
     }
-    if (const int pictureLeft = pictureAtRight(); pictureLeft < area.right() + 1)
-        area.setRight(pictureLeft - 1); // the fitting keeps its words clear of the picture
+    if (picture_) {
+        // The words keep clear of the picture.
+        const int pictureLeft = picture_->x() - x();
+        if (pictureLeft < area.right() + 1)
+            area.setRight(pictureLeft - 1);
+    }
     return area;
 }
 
-// Where a picture set into the label's right side starts, in the label's
-// own coordinates; past the label's right edge if none is.
-int WholeLineLabel::pictureAtRight() const {
-    int left = width();
-    if (!parentWidget())
-        return left;
-    for (const auto *picture : parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (picture == this || picture->pixmap().isNull() || !picture->isVisibleTo(parentWidget()))
-            continue;
-        const QRect place = picture->geometry().translated(-pos());
-        if (place.left() > 0 && place.intersects(rect()))
-            left = std::min(left, place.left());
-    }
-    return left;
-}
-
-// The caption as the label's font sets it in `area`, decided once for
-// this text, font and size.
-const TextFit &WholeLineLabel::laidOut(const QRect &area) {
-    // A text written after the window was built (a result) fits by the
-    // same rule as the one it was built with.
-    // So does one whose room changed after it was fitted (a picture placed beside it).
-    if ((text() != fitText_ || area.size() != fitSize_) && isVisible())
-        squeezeToFit();
-    const Fitting fitting = wordWrap() ? rowFitting() : Fitting::EachLine;
-    if (!fit_.layout || fitText_ != text() || fitFont_ != font() || fitSize_ != area.size() ||
-        fitFitting_ != fitting) {
-        fit_ = fitText(font(), text(), area.size(), fitting, 1);
-        fitFitting_ = fitting;
-        fitText_ = text();
-        fitFont_ = font();
-        fitSize_ = area.size();
-    }
-    return fit_;
-}
-
-// A window settles its labels' sizes and fonts before it shows them: the
-// squeeze waits for the label to be shown, and is judged once then.
-void WholeLineLabel::fit() {
-    if (isVisible())
-        squeezeToFit();
-    else
-        squeezeWaiting_ = true;
+// Whether the caption, in the designed font, closes its lines up to show
+// them all.
+bool WholeLineLabel::needsClosingUp() const {
+    if (!wordWrap() || text().isEmpty())
+        return false;
+    return fitText(designed_.value_or(font()), laidText(), textArea().size(), Fitting::WrappedLines,
+                   1)
+        .closedUp;
 }
 
 // Captions were set for a narrower face than the one standing in for it: one
-// that would lose its last words is squeezed sideways a little instead. It
-// is judged afresh from the unsqueezed font at every size.
-void WholeLineLabel::squeezeToFit() {
-    const QRect area = textArea();
-    if (!wordWrap() || text().isEmpty() || area.width() <= 0)
+// that would lose its last words is condensed a little instead, judged from
+// the designed font. A table column (no wrapping) is set as it stands.
+void WholeLineLabel::fitCaption(Fitting fitting) {
+    fittedGeometry_ = geometry();
+    area_ = textArea();
+    fittedText_ = text();
+    const QString laid = laidText();
+    const QFont designed = designed_.value_or(font());
+    if (!wordWrap()) {
+        applyFont(designed);
+        fit_ = fitText(designed, laid, area_.size(), Fitting::EachLine, 1);
         return;
-    const QFont unsqueezed = unsqueezed_.value_or(font());
-    const Fitting fitting = rowFitting();
-    const TextFit fit = fitText(unsqueezed, text(), area.size(), fitting);
-    QFont chosen = unsqueezed;
-    if (fit.stretch() != (unsqueezed.stretch() == QFont::AnyStretch ? 100 : unsqueezed.stretch()))
-        chosen.setStretch(fit.stretch());
-    if (chosen != font()) {
-        unsqueezed_ = unsqueezed;
-        squeezing_ = true;
-        setFont(chosen);
-        squeezing_ = false;
     }
-    // What was decided is what shows: the paint lays nothing out again.
-    fit_ = fit;
-    fitFitting_ = fitting;
-    fitText_ = text();
-    fitFont_ = font();
-    fitSize_ = area.size();
+    if (laid.isEmpty() || area_.width() <= 0) {
+        applyFont(designed);
+        fit_ = fitText(designed, laid, area_.size(), fitting, 1);
+        return;
+    }
+    fit_ = fitText(designed, laid, area_.size(), fitting);
+    QFont chosen = designed;
+    if (fit_.stretch() != stretchOf(designed))
+        chosen.setStretch(fit_.stretch());
+    applyFont(chosen);
 }
 
-// Labels side by side at one top are the cells of a table row: where one
-// closes its lines up to fit, the others close theirs up too, so that the
-// lines of the row stand level.
-Fitting WholeLineLabel::rowFitting() const {
-    if (!parentWidget())
-        return Fitting::WrappedLines;
-    for (const auto *cell :
-         parentWidget()->findChildren<WholeLineLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (cell == this || cell->y() != y() || !cell->wordWrap() || cell->text().isEmpty())
-            continue;
-        if (fitText(cell->font(), cell->text(), cell->textArea().size(), Fitting::WrappedLines, 1)
-                .closedUp)
-            return Fitting::WrappedLinesClosedUp;
+void WholeLineLabel::applyFont(const QFont &font) {
+    if (font == this->font())
+        return;
+    applyingFont_ = true;
+    setFont(font);
+    applyingFont_ = false;
+}
+
+// The lines' letters keep a pixel clear of the rule the label stands on: how
+// far the caption must rise for that, and may. (The ink measured is that of
+// the 1x glyphs.)
+InkRise WholeLineLabel::riseOverRule() const {
+    const std::optional<int> rule = ruleBeneath();
+    if (!rule || fit_.shownLines == 0 || !fit_.layout || y() < 0)
+        return {};
+    const auto inkOf = [&](const QTextLine &line) {
+        const QString shown = text().mid(line.textStart(), line.textLength());
+        return QFontMetricsF(font()).tightBoundingRect(shown);
+    };
+    const QTextLine first = fit_.layout->lineAt(0);
+    const QTextLine last = fit_.layout->lineAt(fit_.shownLines - 1);
+    return inkRise(area_.top() + first.y() + first.ascent() + inkOf(first).top(),
+                   area_.top() + last.y() + last.ascent() + inkOf(last).bottom(), *rule - 1);
+}
+
+// A label may be designed to start above its window's client area; its first
+// line comes down as far as its letters need to show whole there, a pixel
+// clear of the edge. Elsewhere a label on a rule rises with its row.
+int WholeLineLabel::shiftFor(int rowRise) const {
+    if (y() < 0 && fit_.shownLines > 0 && fit_.layout) {
+        const QTextLine first = fit_.layout->lineAt(0);
+        const QString shown = text().mid(first.textStart(), first.textLength());
+        const qreal shownTop = y() + area_.top() + first.y() + first.ascent() +
+                               QFontMetricsF(font()).tightBoundingRect(shown).top();
+        return shownTop < 1 ? int(std::ceil(1 - shownTop)) : 0;
     }
-    return Fitting::WrappedLines;
+    return -riseOverRule().with(rowRise);
 }
 
 std::optional<ShownCaption> shownCaption(QLabel &label) {

@@ -24,9 +24,10 @@ class WindowEdgeClearance : public QObject {
 public:
     WindowEdgeClearance(QAbstractScrollArea *box, int textMargin)
         : QObject(box), box_(box), textMargin_(textMargin) {
-        box->installEventFilter(this);
-        if (box->parentWidget())
-            box->parentWidget()->installEventFilter(this);
+        // The box's place in its window changes when it or a container
+        // round it moves or changes size, the window included.
+        for (QWidget *w = box; w; w = w->isWindow() ? nullptr : w->parentWidget())
+            w->installEventFilter(this);
         update();
     }
 
@@ -46,14 +47,16 @@ private:
     }
 
     void update() {
-        const QWidget *window = box_->parentWidget();
-        if (!window)
+        const QWidget *window = box_->window();
+        if (window == box_)
             return;
         // A scroll bar at the side stands between the text and the edge.
         const QScrollBar *bar = box_->verticalScrollBar();
         const int barWidth = bar && bar->isVisibleTo(box_) ? bar->width() : 0;
-        const QMargins margins(0, 0,
-                               overrun(box_->width() - barWidth, window->width() - box_->x()), 0);
+        const QMargins margins(
+            0, 0,
+            overrun(box_->width() - barWidth, window->width() - box_->mapTo(window, QPoint()).x()),
+            0);
         // The strip the text area leaves shows the box's own colour.
         if (margins.right() > 0) {
             box_->setBackgroundRole(QPalette::Base);

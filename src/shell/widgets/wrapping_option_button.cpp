@@ -2,6 +2,7 @@
 
 #include "shell/text_fitting.h"
 
+#include <QEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
@@ -10,13 +11,43 @@
 
 namespace tavelin {
 
+WrappingOptionButton::WrappingOptionButton(const QString &text, QWidget *parent)
+    : QRadioButton(text, parent) {
+    fit();
+}
+
+void WrappingOptionButton::setCaption(const QString &text) {
+    setText(text);
+    fit();
+}
+
+void WrappingOptionButton::resizeEvent(QResizeEvent *event) {
+    QRadioButton::resizeEvent(event);
+    if (size() != fittedSize_) // not the size it was given while hidden, again
+        fit();
+}
+
+void WrappingOptionButton::changeEvent(QEvent *event) {
+    QRadioButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fit();
+}
+
+void WrappingOptionButton::fit() {
+    caption_ = optionCaption(*this);
+    fittedText_ = text();
+    fittedSize_ = size();
+}
+
 void WrappingOptionButton::paintEvent(QPaintEvent *) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     const QString caption = std::exchange(option.text, QString());
     painter.drawControl(QStyle::CE_RadioButton, option);
-    const OptionCaption layout = optionCaption(*this);
+    // A caption written past setCaption is drawn unsqueezed.
+    const OptionCaption layout =
+        fittedText_ == caption ? caption_ : OptionCaption{.area = caption_.area};
     painter.translate(layout.area.left(), 0);
     painter.scale(layout.squeeze, 1);
     const QRect area(0, layout.area.top(), int(std::ceil(layout.area.width() / layout.squeeze)),
