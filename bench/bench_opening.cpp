@@ -20,8 +20,8 @@
 #include <chrono>
 #include <fstream>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -64,8 +64,8 @@ tavelin::DesignedWindow *openWindow(tavelin::MainWindow &main, tavelin::WindowId
                                     Clock::time_point *triggered = nullptr) {
     auto &registry = tavelin::WindowRegistry::instance();
     const tavelin::MenuItemDesign *command = commandOpening(tavelin::mainMenu(), name);
-    auto *action = command ? main.findChild<QAction *>(QString::fromUtf8(command->name.data(),
-                                                                         command->name.size()))
+    auto *action = command ? main.findChild<QAction *>(
+                                 QString::fromUtf8(command->name.data(), command->name.size()))
                            : nullptr;
     if (action)
         action->trigger();

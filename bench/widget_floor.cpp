@@ -17,8 +17,20 @@
 
 namespace tavelin::bench {
 
-enum class Kind { Widget, Dialog, Label, Frame, GroupBox, RadioButton, PushButton, LineEdit,
-                  PlainTextEdit, TextEdit, TabWidget, MenuBar };
+enum class Kind {
+    Widget,
+    Dialog,
+    Label,
+    Frame,
+    GroupBox,
+    RadioButton,
+    PushButton,
+    LineEdit,
+    PlainTextEdit,
+    TextEdit,
+    TabWidget,
+    MenuBar
+};
 
 struct FloorNode {
     Kind kind = Kind::Widget;
@@ -33,25 +45,36 @@ struct FloorNode {
     Qt::Alignment alignment;
     bool wordWrap = false;
     int frameStyle = 0;
-    QStringList menus;                         // a menu bar's titles
-    std::vector<QString> tabTitles;            // a tab widget's pages, in order
+    QStringList menus;              // a menu bar's titles
+    std::vector<QString> tabTitles; // a tab widget's pages, in order
     std::vector<std::unique_ptr<FloorNode>> children;
 };
 
 namespace {
 
 Kind kindOf(const QWidget &w) {
-    if (qobject_cast<const QTabWidget *>(&w)) return Kind::TabWidget;
-    if (qobject_cast<const QMenuBar *>(&w)) return Kind::MenuBar;
-    if (qobject_cast<const QLabel *>(&w)) return Kind::Label;
-    if (qobject_cast<const QGroupBox *>(&w)) return Kind::GroupBox;
-    if (qobject_cast<const QRadioButton *>(&w)) return Kind::RadioButton;
-    if (qobject_cast<const QPushButton *>(&w)) return Kind::PushButton;
-    if (qobject_cast<const QLineEdit *>(&w)) return Kind::LineEdit;
-    if (qobject_cast<const QPlainTextEdit *>(&w)) return Kind::PlainTextEdit;
-    if (qobject_cast<const QTextEdit *>(&w)) return Kind::TextEdit;
-    if (qobject_cast<const QDialog *>(&w)) return Kind::Dialog;
-    if (qobject_cast<const QFrame *>(&w)) return Kind::Frame;
+    if (qobject_cast<const QTabWidget *>(&w))
+        return Kind::TabWidget;
+    if (qobject_cast<const QMenuBar *>(&w))
+        return Kind::MenuBar;
+    if (qobject_cast<const QLabel *>(&w))
+        return Kind::Label;
+    if (qobject_cast<const QGroupBox *>(&w))
+        return Kind::GroupBox;
+    if (qobject_cast<const QRadioButton *>(&w))
+        return Kind::RadioButton;
+    if (qobject_cast<const QPushButton *>(&w))
+        return Kind::PushButton;
+    if (qobject_cast<const QLineEdit *>(&w))
+        return Kind::LineEdit;
+    if (qobject_cast<const QPlainTextEdit *>(&w))
+        return Kind::PlainTextEdit;
+    if (qobject_cast<const QTextEdit *>(&w))
+        return Kind::TextEdit;
+    if (qobject_cast<const QDialog *>(&w))
+        return Kind::Dialog;
+    if (qobject_cast<const QFrame *>(&w))
+        return Kind::Frame;
     return Kind::Widget;
 }
 
@@ -128,14 +151,18 @@ std::unique_ptr<FloorNode> read(const QWidget &w) {
 QWidget *make(const FloorNode &node, QWidget *parent) {
     QWidget *w = nullptr;
     switch (node.kind) {
-    case Kind::Widget: w = new QWidget(parent); break;
+    case Kind::Widget:
+        w = new QWidget(parent);
+        break;
     case Kind::Dialog: {
         auto *dialog = new QDialog(parent, node.flags);
         dialog->setWindowTitle(node.text);
         w = dialog;
         break;
     }
-    case Kind::Frame: w = new QFrame(parent); break;
+    case Kind::Frame:
+        w = new QFrame(parent);
+        break;
     case Kind::Label: {
         auto *label = new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
@@ -148,16 +175,24 @@ QWidget *make(const FloorNode &node, QWidget *parent) {
         w = label;
         break;
     }
-    case Kind::GroupBox: w = new QGroupBox(node.text, parent); break;
-    case Kind::RadioButton: w = new QRadioButton(node.text, parent); break;
-    case Kind::PushButton: w = new QPushButton(node.text, parent); break;
+    case Kind::GroupBox:
+        w = new QGroupBox(node.text, parent);
+        break;
+    case Kind::RadioButton:
+        w = new QRadioButton(node.text, parent);
+        break;
+    case Kind::PushButton:
+        w = new QPushButton(node.text, parent);
+        break;
     case Kind::LineEdit: {
         auto *edit = new QLineEdit(node.text, parent);
         edit->setAlignment(node.alignment);
         w = edit;
         break;
     }
-    case Kind::PlainTextEdit: w = new QPlainTextEdit(node.text, parent); break;
+    case Kind::PlainTextEdit:
+        w = new QPlainTextEdit(node.text, parent);
+        break;
     case Kind::TextEdit: {
         auto *edit = new QTextEdit(parent);
         edit->setPlainText(node.text);

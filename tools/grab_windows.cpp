@@ -110,8 +110,9 @@ int grab(const QString &dir) {
             for (int i = 0; i < tabs->count(); ++i) {
                 tabs->setCurrentIndex(i);
                 settle();
-                save(window, dir, QString::fromStdString(name) + QLatin1Char('-') +
-                                      tabs->tabText(i).remove(QLatin1Char('&')));
+                save(window, dir,
+                     QString::fromStdString(name) + QLatin1Char('-') +
+                         tabs->tabText(i).remove(QLatin1Char('&')));
             }
         }
         for (const Scene &scene : kWorkedExamples) {

@@ -43,8 +43,8 @@ void BorderStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
     painter->fillRect(r.right(), r.top(), 1, r.height(), line);
 }
 
-void BorderStyle::drawControl(ControlElement element, const QStyleOption *option,
-                              QPainter *painter, const QWidget *widget) const {
+void BorderStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                              const QWidget *widget) const {
     const bool emptyArea = element == CE_MenuBarEmptyArea;
     const bool pressed = (option->state & State_Selected) && (option->state & State_Sunken);
     if (!emptyArea && (element != CE_MenuBarItem || pressed)) {

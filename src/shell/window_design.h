@@ -53,7 +53,7 @@ struct ControlDesign {
     std::string_view picture = {}; // resource path of an image, picture box or icon
     bool defaultButton = false;
     bool cancelButton = false;
-    std::string_view pointer = {}; // custom mouse pointer picture over a button
+    std::string_view pointer = {};      // custom mouse pointer picture over a button
     bool markedUnitsStartLines = false; // a key: each marked unit ("mg °²") starts a line
 };
 

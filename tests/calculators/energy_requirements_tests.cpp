@@ -22,8 +22,7 @@ void PrintTo(const Row &row, std::ostream *out) {
 }
 
 EnergyOutcome figures(const char *energy, const char *protein, const char *carbohydrates,
-                      const char *sugars, const char *fats,
-                      const char *fibre = "30 to 40 grams") {
+                      const char *sugars, const char *fats, const char *fibre = "30 to 40 grams") {
     return {.energy = energy,
             .protein = protein,
             .carbohydrates = carbohydrates,

@@ -196,8 +196,8 @@ void ExerciseEnergyWindowTests::headerWordsStandOverTheirColumns() {
     const QString text = header->text();
     const QFontMetricsF metrics(header->font());
     const auto span = [&](qsizetype at, const QString &word) {
-        const qreal left = header->x() + header->contentsRect().left() +
-                           metrics.horizontalAdvance(text.left(at));
+        const qreal left =
+            header->x() + header->contentsRect().left() + metrics.horizontalAdvance(text.left(at));
         return std::pair{left, left + metrics.horizontalAdvance(word)};
     };
     const auto centreOver = [&](qsizetype at, const QString &word, const char *figure) {

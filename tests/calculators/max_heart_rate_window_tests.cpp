@@ -1,7 +1,6 @@
 #include "support/window_test.h"
 #include "typing.h"
 
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>

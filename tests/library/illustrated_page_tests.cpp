@@ -585,8 +585,7 @@ void IllustratedPageTests::everyTextFitsItsPlace() {
         // Our own texts fit unsqueezed but for a hair that keeps them clear of
         // the column lines.
         if (!quoted)
-            QVERIFY2(label->font().stretch() == QFont::AnyStretch ||
-                         label->font().stretch() >= 95,
+            QVERIFY2(label->font().stretch() == QFont::AnyStretch || label->font().stretch() >= 95,
                      qPrintable("condensed: " + where));
     }
 }

@@ -266,9 +266,11 @@ TEST(QuestionBank, RepeatsWhereListed) {
     // Apart from that one pair, no question is asked twice in the same words.
     std::map<QString, int> asked;
     for (const auto &entry : bank().entries()) {
-        const auto [earlier, isNew] = asked.emplace(entry.question.simplified().toLower(), entry.number);
+        const auto [earlier, isNew] =
+            asked.emplace(entry.question.simplified().toLower(), entry.number);
         if (!isNew && !(earlier->second == 60 && entry.number == 179))
-            ADD_FAILURE() << "entries " << earlier->second << " and " << entry.number << " ask the same";
+            ADD_FAILURE() << "entries " << earlier->second << " and " << entry.number
+                          << " ask the same";
     }
     std::set<QString> answers, ignoringCase;
     for (const auto &entry : bank().entries()) {

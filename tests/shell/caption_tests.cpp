@@ -64,10 +64,12 @@ QString cutText(QLabel &label, const QWidget *client) {
         if (line.naturalTextWidth() > area.width() + 0.5)
             return QStringLiteral("cut at the side: ") + what;
         const QRectF ink = lineInk(label, *shown, i, client);
-        for (const QLabel *picture : label.parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        for (const QLabel *picture :
+             label.parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
             if (picture->pixmap().isNull() || !picture->isVisible())
                 continue;
-            const QRectF place(label.parentWidget()->mapTo(client, picture->pos()), picture->size());
+            const QRectF place(label.parentWidget()->mapTo(client, picture->pos()),
+                               picture->size());
             // Letters keep a pixel of the picture's colour between them and it.
             if (ink.intersects(place.adjusted(-1, 0, 0, 0)))
                 return QStringLiteral("line %1 touches the picture %2: ")
@@ -219,12 +221,12 @@ void CaptionTests::everyLabelShowsItsWholeCaption() {
                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
         const QString what = label->objectName() + QStringLiteral(": ") + label->text();
         QVERIFY2(needed.width() <= area.width() + 0.5, qPrintable(what));
-        QVERIFY2(needed.height() - metrics.descent() <= label->height() - 2 * label->frameWidth() + 0.5,
+        QVERIFY2(needed.height() - metrics.descent() <=
+                     label->height() - 2 * label->frameWidth() + 0.5,
                  qPrintable(what));
     }
     w->unload();
 }
-
 
 void CaptionTests::noLabelTextIsCutAtItsEdges() {
     QFETCH(WindowId, form);
@@ -253,7 +255,8 @@ void CaptionTests::boxTextKeepsClearOfTheWindowsRightEdge() {
                 document = plain->document();
             else if (auto *rich = qobject_cast<QTextEdit *>(box))
                 document = rich->document();
-            if (!document || !box->isVisible() || box->mapTo(client, QPoint(0, 0)).x() >= client->width())
+            if (!document || !box->isVisible() ||
+                box->mapTo(client, QPoint(0, 0)).x() >= client->width())
                 continue;
             const QWidget *view = box->viewport();
             const qreal textRight =
@@ -303,7 +306,8 @@ void CaptionTests::cellsOfOneRowShareTheirLinePositions() {
     for (QLabel *cell : labels) {
         for (QLabel *other : labels) {
             if (other == cell || other->parentWidget() != cell->parentWidget() ||
-                other->y() != cell->y() || other->font().pointSizeF() != cell->font().pointSizeF() ||
+                other->y() != cell->y() ||
+                other->font().pointSizeF() != cell->font().pointSizeF() ||
                 other->font().family() != cell->font().family() || !cell->isVisible() ||
                 !other->isVisible() || cell->property("tableColumn").toBool())
                 continue;
@@ -313,9 +317,10 @@ void CaptionTests::cellsOfOneRowShareTheirLinePositions() {
                 continue; // a picture
             const int lines = std::min(one->fit.shownLines, two->fit.shownLines);
             for (int i = 1; i < lines; ++i)
-                QVERIFY2(one->area.top() + one->fit.layout->lineAt(i).y() ==
-                             two->area.top() + two->fit.layout->lineAt(i).y(),
-                         qPrintable(cell->objectName() + QStringLiteral(" and ") + other->objectName()));
+                QVERIFY2(
+                    one->area.top() + one->fit.layout->lineAt(i).y() ==
+                        two->area.top() + two->fit.layout->lineAt(i).y(),
+                    qPrintable(cell->objectName() + QStringLiteral(" and ") + other->objectName()));
         }
     }
     w->unload();

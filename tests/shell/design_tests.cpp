@@ -68,8 +68,7 @@ void DesignTests::everyControlAsDesigned() {
     QFETCH(WindowId, form);
     DesignedWindow *w = openAnyWindow(form);
     QVERIFY(w);
-    const std::vector<DesignPart> parts =
-        WindowRegistry::instance().designs(form);
+    const std::vector<DesignPart> parts = WindowRegistry::instance().designs(form);
     QVERIFY(!parts.empty());
     for (const DesignPart &part : parts) {
         const WindowDesign &design = part.owned.design;

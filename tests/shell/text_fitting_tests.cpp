@@ -34,7 +34,8 @@ void expectShownLinesInside(const TextFit &fit, QSizeF room) {
     }
 }
 
-const QString kSentence = QStringLiteral("Legumes, wholegrain cereals and milk supply ample amounts");
+const QString kSentence =
+    QStringLiteral("Legumes, wholegrain cereals and milk supply ample amounts");
 
 } // namespace
 
@@ -70,9 +71,9 @@ TEST(TextFitting, NoTextIsCondensedBeyondTheMinimum) {
     const TextFit column = fitText(sans(), kSentence, room, Fitting::EachLine);
     EXPECT_EQ(column.condensing, 1);
     EXPECT_FALSE(column.fitsWidth);
-    const TextFit option = fitText(sans(), QStringLiteral("Supercalifragilistic"),
-                                   QSizeF(advance(QStringLiteral("Supercalifragilistic")) / 2, 20),
-                                   Fitting::EachWord);
+    const TextFit option =
+        fitText(sans(), QStringLiteral("Supercalifragilistic"),
+                QSizeF(advance(QStringLiteral("Supercalifragilistic")) / 2, 20), Fitting::EachWord);
     EXPECT_EQ(option.condensing, kNarrowestCondensing);
     EXPECT_FALSE(option.fitsWidth);
 }
@@ -94,8 +95,8 @@ TEST(TextFitting, LinesBeyondTheHeightAreLeftOutAndTheRestShowWhole) {
     };
     // Two lines at the usual spacing need 13 + 12.28 px: in 25 px they close
     // up by the rounding pixel rather than lose the second line's descenders.
-    for (const Case c : {Case{metrics.height() - 0.5, 1}, Case{metrics.height(), 1},
-                         Case{25, 2}, Case{26, 2}, Case{3 * metrics.lineSpacing() + 4, 3}}) {
+    for (const Case c : {Case{metrics.height() - 0.5, 1}, Case{metrics.height(), 1}, Case{25, 2},
+                         Case{26, 2}, Case{3 * metrics.lineSpacing() + 4, 3}}) {
         const QSizeF room(200, c.height);
         const TextFit fit = fitText(sans(), text, room, Fitting::WrappedLines, 1);
         EXPECT_EQ(fit.lineCount, 4);
