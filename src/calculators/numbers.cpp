@@ -13,10 +13,6 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Enough digits to round any decimal correctly (a halfway point between two
 // doubles has at most 767 significant digits); beyond them only whether a
 // dropped digit was non-zero matters.

@@ -15,6 +15,11 @@ inline constexpr double CentimetresPerInch = 2.54;
 inline constexpr int InchesPerFoot = 12;
 inline constexpr double KilojoulesPerCalorie = 4.184;
 
+// A digit 0 to 9 (std::isdigit would ask the locale).
+constexpr bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // The number a text begins with; 0 when it begins with none. Blanks, tabs and
 // line feeds are skipped wherever they stand ("1 80" reads 180). Then an
 // optional sign, digits with at most one ".", and an optional exponent

@@ -45,10 +45,6 @@ std::optional<std::string> feetAndInches(double inches) {
     return NumberText(feet) + " feet " + ResultText(*rest, " inches");
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // A height in the form the prompt shows, #'##: the feet digit, the apostrophe,
 // one or two inch digits and at most an inch mark after them. Only the first,
 // third and fourth characters are read, so anything else there would be
